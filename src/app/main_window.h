@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/platform_services.h"
+#include "app/window_state.h"
+
+namespace krv {
+
+// The one main window: the program's state (WindowState) and every operation on
+// it. Each subsystem defines its methods in its own folder.
+class MainWindow : public WindowState {
+ public:
+  explicit MainWindow(PlatformServices platform);
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  PlatformServices& Platform() { return platform_; }
+
+  // Time base (app/time_base.cpp)
+  int64_t GetTime();
+  void ShowReadingInfo();
+
+  // Fault log (app/fault_log.cpp)
+  void WriteFaultLog(const std::string& message);
+
+ private:
+  PlatformServices platform_;
+};
+
+}  // namespace krv

@@ -1,0 +1,119 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace krv::platform {
+
+namespace {
+
+// Writes every byte, retrying short writes and interrupted calls.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+bool PosixFileSystem::FolderExists(const Path& folder) {
+  std::error_code ec;
+  return std::filesystem::is_directory(folder, ec);
+}
+
+bool PosixFileSystem::CreateFolder(const Path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directory(folder, ec);
+  return !ec && FolderExists(folder);
+}
+
+ReadResult PosixFileSystem::ReadFile(const Path& file) {
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}};
+  ReadResult result{ReadStatus::Ok, {}};
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {ReadStatus::Failed, {}};
+    }
+    if (n == 0) break;
+    result.bytes.append(buffer, static_cast<size_t>(n));
+  }
+  return result;
+}
+
+bool PosixFileSystem::AppendFile(const Path& file, std::string_view bytes, bool sync) {
+  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  if (fd.get() < 0) return false;
+  const off_t before = ::lseek(fd.get(), 0, SEEK_END);
+  if (before < 0) return false;
+  const bool written = WriteAll(fd.get(), bytes) && (!sync || ::fdatasync(fd.get()) == 0);
+  if (!written) {
+    // Leave no partial row behind: the caller keeps the bytes and writes them again.
+    if (::ftruncate(fd.get(), before) == 0 && sync) ::fdatasync(fd.get());
+    return false;
+  }
+  return fd.Close();
+}
+
+bool PosixFileSystem::ReplaceFile(const Path& file, std::string_view bytes) {
+  Path temp = file;
+  temp += ".tmp";
+  {
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) return false;
+    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
+      ::unlink(temp.c_str());
+      return false;
+    }
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  Path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+  return true;
+}
+
+AppFolder ExecutableFolder() {
+  std::error_code ec;
+  const Path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return {exe.parent_path()};
+}
+
+}  // namespace krv::platform

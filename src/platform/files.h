@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace krv::platform {
+
+using Path = std::filesystem::path;
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::Failed;
+  std::string bytes;
+};
+
+// The file operations the core needs. Every call opens, works and closes:
+// nothing stays open between calls.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool FolderExists(const Path& folder) = 0;
+  virtual bool CreateFolder(const Path& folder) = 0;
+  virtual ReadResult ReadFile(const Path& file) = 0;
+  // Appends all bytes or none: on a failed write the file is cut back to the
+  // length it had before. With sync the bytes are on disk before it returns true.
+  virtual bool AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
+  // Replaces the file's content as one step: the bytes go to a synced temporary
+  // file in the same folder, which is then renamed over the old file.
+  virtual bool ReplaceFile(const Path& file, std::string_view bytes) = 0;
+};
+
+// POSIX files on the local disk.
+class PosixFileSystem final : public FileSystem {
+ public:
+  bool FolderExists(const Path& folder) override;
+  bool CreateFolder(const Path& folder) override;
+  ReadResult ReadFile(const Path& file) override;
+  bool AppendFile(const Path& file, std::string_view bytes, bool sync) override;
+  bool ReplaceFile(const Path& file, std::string_view bytes) override;
+};
+
+// The folder that holds the application: its files stand beside it.
+struct AppFolder {
+  Path path;  // empty when it cannot be had
+  std::string Name() const { return path.filename().string(); }
+};
+
+// The folder of the running executable.
+AppFolder ExecutableFolder();
+
+}  // namespace krv::platform

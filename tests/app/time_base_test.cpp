@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "support/window_fixture.h"
+
+namespace krv {
+namespace {
+
+using testing::WindowFixture;
+
+TEST(GetTime, SetsTheDayAnchorsOfToday) {
+  WindowFixture f;
+  f.clock.SetLocal({2024, 3, 5, 23, 59, 59});
+  const int64_t now = f.window->GetTime();
+  const int64_t midnight = platform::LocalSecondsFromFields({2024, 3, 5, 0, 0, 0});
+  EXPECT_EQ(now, midnight + 86399);
+  EXPECT_EQ(f.window->TimeofToday, midnight);
+  EXPECT_EQ(f.window->OnTimeMin, midnight - 777600);
+  EXPECT_EQ(f.window->OnTimeMax, midnight + 777600);
+  EXPECT_EQ(f.window->OnTimeDefault, midnight + 28800);
+
+  f.clock.AdvanceMs(1000);  // midnight exactly: the anchors move a day on
+  EXPECT_EQ(f.window->GetTime(), midnight + 86400);
+  EXPECT_EQ(f.window->TimeofToday, midnight + 86400);
+  EXPECT_EQ(f.window->OnTimeMin, midnight + 86400 - 777600);
+}
+
+TEST(ShowReadingInfo, SplitsTheReadingTimeIntoDateAndTime) {
+  WindowFixture f;
+  f.window->ReadingTime = platform::LocalSecondsFromFields({2024, 3, 5, 7, 8, 9});
+  f.window->ReadingIndex = 12;
+  f.window->ShowReadingInfo();
+  EXPECT_EQ(f.window->ReadingDateString, "5 Mar 24");
+  EXPECT_EQ(f.window->ReadingTimeString, "07:08:09");
+}
+
+}  // namespace
+}  // namespace krv

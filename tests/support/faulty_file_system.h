@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/files.h"
+
+namespace krv::testing {
+
+// Real files, with failures switched on by the test: while failWrites is set every
+// write and folder creation fails; while failReads is set every read fails.
+class FaultyFileSystem final : public platform::FileSystem {
+ public:
+  bool FolderExists(const platform::Path& folder) override { return real_.FolderExists(folder); }
+  bool CreateFolder(const platform::Path& folder) override { return !failWrites && real_.CreateFolder(folder); }
+  platform::ReadResult ReadFile(const platform::Path& file) override {
+    if (failReads) return {platform::ReadStatus::Failed, {}};
+    return real_.ReadFile(file);
+  }
+  bool AppendFile(const platform::Path& file, std::string_view bytes, bool sync) override {
+    ++writeCalls;
+    return !failWrites && real_.AppendFile(file, bytes, sync);
+  }
+  bool ReplaceFile(const platform::Path& file, std::string_view bytes) override {
+    ++writeCalls;
+    return !failWrites && real_.ReplaceFile(file, bytes);
+  }
+
+  bool failWrites = false;
+  bool failReads = false;
+  int writeCalls = 0;
+
+ private:
+  platform::PosixFileSystem real_;
+};
+
+}  // namespace krv::testing
