@@ -25,6 +25,20 @@ class MainWindow : public WindowState {
   // Fault log (app/fault_log.cpp)
   void WriteFaultLog(const std::string& message);
 
+  // ---- Acquisition cycle: start-up, state machine, scheduler, tick epilogue (app/)
+
+  // ---- Monitor link (link/)
+
+  // ---- Monitor data files (datafiles/)
+
+  // ---- Main window screens (screens/)
+
+  // ---- Preferences (prefs/)
+
+  // ---- Lights and environment control (lights/)
+
+  // ---- Help viewer (help/)
+
  private:
   PlatformServices platform_;
 };
