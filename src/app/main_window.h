@@ -35,7 +35,14 @@ class MainWindow : public WindowState {
 
   // ---- Preferences (prefs/)
 
+  // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
+  void ReadWriteSettingFile(bool write);
+
   // ---- Lights and environment control (lights/)
+
+  // Light schedule (lights/light_schedule.cpp)
+  void ValidateLightTiming();
+  void ShowHideLights(int64_t outlet);
 
   // ---- Help viewer (help/)
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace krv::prefs {
+
+// Everything the settings file keeps, as plain values. A square is on when true;
+// the intensity and rapid-pulse values are the texts of their labels.
+struct SettingValues {
+  int64_t UpdateInt = 0;
+  int64_t MonitorMin = 0;
+  int64_t MonitorMax = 0;
+  std::string CommPort;
+  int64_t TapCount = 0;
+  int64_t TapInterval = 0;
+  std::array<bool, 6> importSquares{};  // Moves, Counts, Dwell, Latency, Position, Rest
+  std::array<bool, 6> exportSquares{};  // Total, Half, Quad, Beam, Ch4, Ch12
+  std::array<int64_t, 8> OnTime{};
+  std::array<int64_t, 8> Duration{};
+  std::array<int64_t, 8> Period{};
+  std::array<std::array<int64_t, 8>, 6> ChannelCheck{};  // [outlet][pulse]
+  std::array<std::array<int64_t, 7>, 6> ChannelGroup{};  // [outlet][gap]
+  std::array<int64_t, 8> RandomPer{};
+  int64_t RandomSigma = 0;
+  std::string RampRapidSelect;
+  std::array<std::string, 8> intensityTexts{};
+  std::array<int64_t, 8> RampTime{};
+  std::string rapidOnText;
+  std::string rapidPeriodText;
+
+  bool operator==(const SettingValues&) const = default;
+};
+
+// Today's anchors that a pulse start read from the file is checked against.
+struct StartAnchors {
+  int64_t OnTimeMax = 0;
+  int64_t OnTimeDefault = 0;
+};
+
+// The keys of the file, in the order written.
+enum class SettingKey {
+  None,
+  UpdateInterval,
+  MonitorMin,
+  MonitorMax,
+  CommPort,
+  TapCount,
+  TapInterval,
+  ImportSquares,
+  ExportSquares,
+  OnTime,
+  Duration,
+  Period,
+  CheckMatrix,
+  GroupMatrix,
+  RandomFlags,
+  RandomSigma,
+  RampRapidSelect,
+  Intensity,
+  RampTime,
+  RapidOn,
+  RapidPeriod,
+};
+
+inline constexpr size_t kMaxSettingLines = 100;
+
+// The whole file: 22 lines, each ending CR LF.
+std::string FormatSettings(const SettingValues& values);
+
+// The first 100 lines of a file's text, without their line ends (CR LF, CR or LF).
+std::vector<std::string_view> SettingLines(std::string_view text);
+
+// Applies one line to the values by its key and returns the key, or None when the
+// line is ignored.
+SettingKey ApplySettingLine(std::string_view line, const StartAnchors& anchors, SettingValues& values);
+
+// Keeps the last monitor within the first one and 120.
+void BoundMonitorRange(SettingValues& values);
+
+}  // namespace krv::prefs
