@@ -1,7 +1,5 @@
 #include "app/text_number.h"
 
-#include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace krv {
@@ -19,12 +17,6 @@ int64_t LeadingNumber(std::string_view text) {
   }
   // A fraction only truncates, so the digits after the point do not matter.
   return negative ? -value : value;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
 }
 
 }  // namespace krv

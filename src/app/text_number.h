@@ -10,7 +10,4 @@ namespace krv {
 // leading number gives 0; a number beyond 64 bits saturates.
 int64_t LeadingNumber(std::string_view text);
 
-// Texts compared ignoring the case of ASCII letters.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace krv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/text_compare.h"
 #include "app/text_number.h"
 #include "lights/light_schedule.h"
 

@@ -18,11 +18,5 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfATextTruncated) {
   for (const auto& [text, number] : cases) EXPECT_EQ(LeadingNumber(text), number) << '"' << text << '"';
 }
 
-TEST(EqualsIgnoringCase, ComparesLettersOfEitherCase) {
-  EXPECT_TRUE(EqualsIgnoringCase("Update Interval:", "uPDATE interval:"));
-  EXPECT_FALSE(EqualsIgnoringCase("Ramp", "Rampe"));
-  EXPECT_FALSE(EqualsIgnoringCase("Ramp", "Rapid"));
-}
-
 }  // namespace
 }  // namespace krv
