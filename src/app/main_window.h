@@ -30,6 +30,10 @@ class MainWindow : public WindowState {
   // ---- Monitor link (link/)
 
   // ---- Monitor data files (datafiles/)
+  // Stores the reading of unit MonitorRead: totals, rows, pending text, file.
+  void SaveMonitorData();
+  // Appends the unit's pending rows to its file; the error text, or empty.
+  std::string AppendPendingRows(int64_t unit);
 
   // ---- Main window screens (screens/)
 

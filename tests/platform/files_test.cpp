@@ -1,37 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "platform/files.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace krv::platform {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::ReadAll;
 using testing::TempFolder;
-
-// Makes every write past the given file size fail, as a full disk does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved_;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(PosixFileSystem, AppendsAndCreatesMissingFiles) {
   TempFolder folder;

@@ -16,6 +16,7 @@ class FaultyFileSystem final : public platform::FileSystem {
   }
   bool AppendFile(const platform::Path& file, std::string_view bytes, bool sync) override {
     ++writeCalls;
+    lastAppendSynced = sync;
     return !failWrites && real_.AppendFile(file, bytes, sync);
   }
   bool ReplaceFile(const platform::Path& file, std::string_view bytes) override {
@@ -26,6 +27,7 @@ class FaultyFileSystem final : public platform::FileSystem {
   bool failWrites = false;
   bool failReads = false;
   int writeCalls = 0;
+  bool lastAppendSynced = false;
 
  private:
   platform::PosixFileSystem real_;

@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/main_window.h"
+
+namespace {
+
+// No bus: saving a reading never touches the port.
+class NoPort final : public krv::platform::SerialPort {
+ public:
+  std::vector<std::string> ListPorts() override { return {}; }
+  bool Open(const std::string&, const krv::platform::LineSettings&) override { return false; }
+  void Close() override {}
+  bool IsOpen() const override { return false; }
+  bool Flush() override { return false; }
+  bool Write(std::string_view) override { return false; }
+  bool ReadAvailable(std::string&) override { return false; }
+  bool SetSpeed(int) override { return false; }
+};
+
+// A window whose data folder is a fresh temporary folder, removed afterwards.
+struct BenchWindow {
+  BenchWindow() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "krv-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder = pattern;
+    window.DataFolder = folder / "KRVSystem3Data";
+    window.ReadingDateString = "5 Mar 24";
+    window.ReadingTimeString = "07:08:09";
+    window.MonitorRead = 7;
+  }
+  ~BenchWindow() { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path folder;
+  krv::platform::SystemClock clock;
+  NoPort port;
+  krv::platform::PosixFileSystem files;
+  krv::platform::PosixShell shell;
+  krv::MainWindow window{krv::PlatformServices{clock, port, files, shell, {folder}}};
+};
+
+template <size_t Columns>
+void Fill(std::array<int64_t, Columns>& row, int64_t n) {
+  row[0] = n;
+  for (int64_t c = 1; c <= n; ++c) row[static_cast<size_t>(c)] = c % 97;
+}
+
+void Run(benchmark::State& state, BenchWindow& b) {
+  for (auto _ : state) {
+    ++b.window.ReadingIndex;
+    b.window.SaveMonitorData();
+  }
+}
+
+void BM_SavePlainReply(benchmark::State& state) {
+  BenchWindow b;
+  const size_t r = 7 + krv::kReadingCopy;
+  Fill(b.window.DataCounts[r], 32);
+  b.window.MonitorStatus[r] = 1;
+  Run(state, b);
+}
+BENCHMARK(BM_SavePlainReply);
+
+// A reply with all sixteen block types, every code chosen: 76 rows.
+void BM_SaveSixteenBlockReplyAllCodes(benchmark::State& state) {
+  BenchWindow b;
+  const size_t r = 7 + krv::kReadingCopy;
+  Fill(b.window.DataMoves[r], 512);
+  Fill(b.window.DataCounts[r], 128);
+  Fill(b.window.DataDwell[r], 128);
+  Fill(b.window.DataLatency[r], 512);
+  Fill(b.window.DataRest[r], 32);
+  Fill(b.window.DataPosition[r], 32);
+  b.window.MonitorStatus[r] = 4;
+  b.window.EnhancedDataRcvdFlag[r] = true;
+  b.window.SaveCommandString =
+      "MT M12 M34 M1 M2 M3 M4 MBOE CT C12 C34 C1 C2 C3 C4 CBOE D12 D34 D1 D2 D3 D4 "
+      "L12 L34 L1 L2 L3 L4 LBOE Rt Pn";
+  Run(state, b);
+}
+BENCHMARK(BM_SaveSixteenBlockReplyAllCodes);
+
+}  // namespace
