@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "app/text_compare.h"
 #include "datafiles/row_values.h"
 
 namespace krv::datafiles {
@@ -75,12 +75,8 @@ const std::array<TypedCode, 31> kTypedCodes = {{
     {"Rt", &ReadingData::rest, OneRow<RestValues>, kWhole},
 }};
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
 void AppendCodeRows(std::string& rows, const Reading& reading, std::string_view field) {
-  const auto code = std::ranges::find_if(kTypedCodes, [&](const TypedCode& c) { return EqualIgnoringCase(c.code, field); });
+  const auto code = std::ranges::find_if(kTypedCodes, [&](const TypedCode& c) { return EqualsIgnoringCase(c.code, field); });
   if (code != kTypedCodes.end()) code->append(rows, reading.head, code->code, reading.data.*code->array, code->zone);
 }
 
