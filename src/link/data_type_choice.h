@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace krv::link {
+
+// The squares of the preferences page that are on: the data kinds to acquire
+// and the resolutions to save them at.
+struct DataChoice {
+  bool moves = false;
+  bool counts = false;
+  bool dwell = false;
+  bool latency = false;
+  bool rest = false;
+  bool position = false;
+  bool total = false;
+  bool half = false;
+  bool quad = false;
+  bool beam = false;
+};
+
+// The data-type codes whose rows are saved for a typed reply, blank-separated in
+// their fixed order; empty when no kind is chosen.
+std::string SaveCodes(const DataChoice& choice);
+
+// The data block types every monitor is asked for, bit n for type n.
+uint16_t BlockMask(const DataChoice& choice);
+
+// The arguments of the monitor control command: 0x00, then the mask high byte first.
+std::string MonitorControlArguments(uint16_t mask);
+
+// Seconds that one monitor's reply of the chosen kinds takes on the link.
+float UplinkDelaySeconds(const DataChoice& choice);
+
+// "Uplink delay: 0.7 sec", with the given decimal mark.
+std::string UplinkDelayText(float seconds, char decimalMark);
+
+}  // namespace krv::link
