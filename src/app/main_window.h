@@ -28,6 +28,12 @@ class MainWindow : public WindowState {
   // ---- Acquisition cycle: start-up, state machine, scheduler, tick epilogue (app/)
 
   // ---- Monitor link (link/)
+  // Sends one request frame (address byte, command and arguments) and hands the
+  // exchange to the receiver: State becomes "WaitforData". `expected` is unused.
+  void KRVxmt(const std::string& address, const std::string& body, int64_t expected = 0);
+  void GoTap();
+  // Once per timer tick while State is "WaitforData".
+  void tsWaitforData();
 
   // ---- Monitor data files (datafiles/)
   // Stores the reading of unit MonitorRead: totals, rows, pending text, file.
