@@ -1,7 +1,12 @@
 #include "app/main_window.h"
 
+#include "screens/window_design.h"
+
 namespace krv {
 
-MainWindow::MainWindow(PlatformServices platform) : platform_(std::move(platform)) {}
+MainWindow::MainWindow(PlatformServices platform) : platform_(std::move(platform)), ui_(MainWindowRecord()) {
+  ui_.SetUnhandledSlot([this](const std::string& className) { UnhandledException(className); });
+  CreateControls();
+}
 
 }  // namespace krv

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/platform_services.h"
 #include "app/window_state.h"
+#include "ui/window.h"
 
 namespace krv {
 
@@ -24,6 +26,23 @@ class MainWindow : public WindowState {
 
   // Fault log (app/fault_log.cpp)
   void WriteFaultLog(const std::string& message);
+
+  // Window and control model (app/window_controls.cpp; the design tables in screens/)
+  ui::Window& Ui() { return ui_; }
+  // The control of that name (and array index), of kind K; throws
+  // ui::ControlLookupError when there is none of that kind.
+  template <class K>
+  K& Get(std::string_view name, int index = ui::kNoIndex) {
+    return ui_.Get<K>(name, index);
+  }
+  // A new clone of the array's template, with the next free index (the first is 1).
+  template <class K>
+  K& Clone(std::string_view arrayName) {
+    return ui_.Clone<K>(arrayName);
+  }
+  // The application's unhandled-exception event: every event and timer tick runs
+  // through ui::Window::Dispatch, which calls this and lets the program go on.
+  void UnhandledException(const std::string& className);
 
   // ---- Acquisition cycle: start-up, state machine, scheduler, tick epilogue (app/)
 
@@ -57,7 +76,10 @@ class MainWindow : public WindowState {
   // ---- Help viewer (help/)
 
  private:
+  void CreateControls();
+
   PlatformServices platform_;
+  ui::Window ui_;
 };
 
 }  // namespace krv

@@ -15,6 +15,7 @@ struct LineSettings {
   int dataBits = 8;
   Parity parity = Parity::None;
   int stopBits = 1;
+  bool operator==(const LineSettings&) const = default;
 };
 
 // The serial port as the core sees it. No call blocks and none throws: an error
