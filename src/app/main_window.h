@@ -73,6 +73,9 @@ class MainWindow : public WindowState {
   void ValidateLightTiming();
   void ShowHideLights(int64_t outlet);
 
+  // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
+  void CreateLightScreen();
+
   // ---- Help viewer (help/)
 
  private:
