@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "lights/light_schedule.h"
@@ -30,76 +31,60 @@ bool IsTenthsColumn(int c) { return c == 7 || c == 14; }
 // Colons stand after hours and minutes only.
 bool ColonShown(int c) { return c == 1 || c == 2 || c == 4 || c == 5 || c == 8 || c == 9 || c == 11 || c == 12; }
 
+// A new clone of the array's template, kept in its slot before it is moved by
+// (dx, dy) from the template's place.
+template <class K>
+K& PlaceClone(MainWindow& w, std::string_view array, K*& slot, int dx, int dy) {
+  const K& model = w.Get<K>(array, 0);
+  K& clone = *(slot = &w.Clone<K>(array));
+  clone.SetLeft(model.Left() + dx);
+  clone.SetTop(model.Top() + dy);
+  return clone;
+}
+
 }  // namespace
 
 void MainWindow::CreateLightScreen() {
-  const auto& pulseT = Get<ui::Label>("PulseLabelT", 0);
   for (int l = 0; l < lights::kPulses; ++l) {
-    auto& caption = *(PulseLabel[l] = &Clone<ui::Label>("PulseLabelT"));
-    caption.SetTop(pulseT.Top() + kRowHeight * l);
+    auto& caption = PlaceClone(*this, "PulseLabelT", PulseLabel[l], 0, kRowHeight * l);
     caption.SetText("Pulse " + std::to_string(l + 1) + ":");
     caption.SetVisible(true);
   }
-  const auto& channelT = Get<ui::Label>("ChannelLabelT", 0);
   for (int o = 0; o < lights::kOutlets; ++o) {
-    auto& heading = *(ChannelLabel[o] = &Clone<ui::Label>("ChannelLabelT"));
-    heading.SetLeft(channelT.Left() + kOutletWidth * o);
-    heading.SetText(std::to_string(o + 1));
+    PlaceClone(*this, "ChannelLabelT", ChannelLabel[o], kOutletWidth * o, 0).SetText(std::to_string(o + 1));
   }
-  const auto& ranPerT = Get<ui::Label>("RanPerT", 0);
   for (int l = 0; l < lights::kPulses; ++l) {
-    auto& kind = *(RanPerLabel[l] = &Clone<ui::Label>("RanPerT"));
-    kind.SetTop(ranPerT.Top() + kRowHeight * l);
+    auto& kind = PlaceClone(*this, "RanPerT", RanPerLabel[l], 0, kRowHeight * l);
     kind.SetText(lights::GetRVText(RandomPer[l]));
     kind.SetVisible(true);
   }
-  const auto& checkT = Get<ui::RoundRectangle>("CheckBoxT", 0);
   for (int p = 0; p < lights::kPulses; ++p) {
     for (int o = 0; o < lights::kOutlets; ++o) {
-      auto& square = *(MyCheckBox[o][p] = &Clone<ui::RoundRectangle>("CheckBoxT"));
-      square.SetLeft(checkT.Left() + kOutletWidth * o);
-      square.SetTop(checkT.Top() + kRowHeight * p);
+      PlaceClone(*this, "CheckBoxT", MyCheckBox[o][p], kOutletWidth * o, kRowHeight * p);
     }
   }
-  const auto& cellT = Get<ui::Canvas>("ChannelCheckBoxT", 0);
   for (int p = 0; p < lights::kPulses; ++p) {
     for (int o = 0; o < lights::kOutlets; ++o) {
-      auto& cell = *(ChannelCheckBox[o][p] = &Clone<ui::Canvas>("ChannelCheckBoxT"));
-      cell.SetLeft(cellT.Left() + kOutletWidth * o);
-      cell.SetTop(cellT.Top() + kRowHeight * p);
-      cell.SetVisible(true);
+      PlaceClone(*this, "ChannelCheckBoxT", ChannelCheckBox[o][p], kOutletWidth * o, kRowHeight * p).SetVisible(true);
     }
   }
-  const auto& groupT = Get<ui::Canvas>("ChannelGroupBoxT", 0);
   for (int g = 0; g < lights::kGaps; ++g) {
     for (int o = 0; o < lights::kOutlets; ++o) {
-      auto& mark = *(ChannelGroupBox[o][g] = &Clone<ui::Canvas>("ChannelGroupBoxT"));
-      mark.SetLeft(groupT.Left() + kOutletWidth * o);
-      mark.SetTop(groupT.Top() + kRowHeight * g);
+      PlaceClone(*this, "ChannelGroupBoxT", ChannelGroupBox[o][g], kOutletWidth * o, kRowHeight * g);
     }
   }
-  const auto& intensityT = Get<ui::Label>("IntensityLabelT", 0);
   for (int l = 0; l < lights::kPulses; ++l) {
-    auto& intensity = *(IntensityLabel[l] = &Clone<ui::Label>("IntensityLabelT"));
-    intensity.SetTop(intensityT.Top() + kRowHeight * l);
-    intensity.SetVisible(true);
+    PlaceClone(*this, "IntensityLabelT", IntensityLabel[l], 0, kRowHeight * l).SetVisible(true);
   }
-  RapidOnLabel = &Clone<ui::Label>("IntensityLabelT");
-  RapidOnLabel->SetTop(intensityT.Top());
-  RapidOnLabel->SetText("0");
-  RapidPeriodLabel = &Clone<ui::Label>("IntensityLabelT");
-  RapidPeriodLabel->SetTop(intensityT.Top());
-  RapidPeriodLabel->SetLeft(intensityT.Left() + kRapidPeriodOffset);
-  RapidPeriodLabel->SetText("0");
+  PlaceClone(*this, "IntensityLabelT", RapidOnLabel, 0, 0).SetText("0");
+  PlaceClone(*this, "IntensityLabelT", RapidPeriodLabel, kRapidPeriodOffset, 0).SetText("0");
 
-  const auto& timeT = Get<ui::Label>("TimeT", 0);
   for (int l = 0; l < lights::kPulses; ++l) {
     for (int c = 0; c < static_cast<int>(Time.size()); ++c) {
-      auto& field = *(Time[c][l] = &Clone<ui::Label>("TimeT"));
+      auto& field = PlaceClone(*this, "TimeT", Time[c][l], TimeColumnOffset(c), kRowHeight * l);
       if (IsTenthsColumn(c)) field.SetAlignment(ui::Align::Left);
-      field.SetLeft(timeT.Left() + TimeColumnOffset(c));
-      field.SetTop(timeT.Top() + kRowHeight * l);
       field.SetVisible(true);
+      // Colons stand beside their field; the colon template's own place is not used.
       auto& colon = *(Colon[c][l] = &Clone<ui::Label>("ColonT"));
       colon.SetLeft(field.Left() + kColonOffset);
       colon.SetTop(field.Top());
@@ -108,13 +93,10 @@ void MainWindow::CreateLightScreen() {
   }
 
   // The outlet status boxes of the window's top band show only for outlets in use.
-  const auto& boxT = Get<ui::RoundRectangle>("LightBoxT", 0);
   for (int n = 1; n <= lights::kOutlets; ++n) {
-    auto& box = *(LightBox[n] = &Clone<ui::RoundRectangle>("LightBoxT"));
-    box.SetLeft(boxT.Left() + kLightBoxStep * (n - 1));
-    auto& number = *(LightNumber[n] = &Clone<ui::Label>("LightNumberT"));
-    number.SetLeft(box.Left());
-    number.SetText(std::to_string(n));
+    const int dx = kLightBoxStep * (n - 1);
+    PlaceClone(*this, "LightBoxT", LightBox[n], dx, 0);
+    PlaceClone(*this, "LightNumberT", LightNumber[n], dx, 0).SetText(std::to_string(n));
   }
 }
 

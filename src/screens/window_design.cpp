@@ -4,7 +4,7 @@ namespace krv {
 
 ui::WindowRecord MainWindowRecord() { return {.title = "KRVSystem3", .width = 720, .height = 435}; }
 
-std::vector<const DesignGroup*> MainWindowDesign() { return {&PanelDesign()}; }
+std::vector<const DesignGroup*> MainWindowDesign() { return {&PanelDesign(), &OutletBoxesDesign(), &DataKindSquaresDesign(), &LightsPageDesign()}; }
 
 const DesignGroup& PanelDesign() {
   static const DesignGroup group{

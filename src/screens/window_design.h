@@ -29,4 +29,14 @@ std::vector<const DesignGroup*> MainWindowDesign();
 // MainPanel, the three-page panel (screens/window_design.cpp).
 const DesignGroup& PanelDesign();
 
+// The templates of the outlet status boxes and their numbers in the window's top
+// band (screens/outlet_boxes_design.cpp).
+const DesignGroup& OutletBoxesDesign();
+
+// The data-kind check squares of the preferences page (prefs/data_kind_squares_design.cpp).
+const DesignGroup& DataKindSquaresDesign();
+
+// The lights page (screens/lights_page_design.cpp).
+const DesignGroup& LightsPageDesign();
+
 }  // namespace krv
