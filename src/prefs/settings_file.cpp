@@ -26,8 +26,12 @@ std::array<bool, 6> SquaresOn(MainWindow& w, const std::array<const char*, 6>& n
   return on;
 }
 
+// A square whose state does not change keeps its fill, whatever shade of on it has.
 void SetSquares(MainWindow& w, const std::array<const char*, 6>& names, const std::array<bool, 6>& on) {
-  for (size_t i = 0; i < names.size(); ++i) w.Get<ui::RoundRectangle>(names[i]).SetFillColor(on[i] ? prefs::kSquareOn : prefs::kSquareOff);
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto& square = w.Get<ui::RoundRectangle>(names[i]);
+    if ((square.FillColor() != prefs::kSquareOff) != on[i]) square.SetFillColor(on[i] ? prefs::kSquareOn : prefs::kSquareOff);
+  }
 }
 
 // Everything the file keeps, from the window's state and controls.

@@ -124,6 +124,17 @@ TEST_F(SettingsFileTest, StartUpValuesReachTheLightsPageLabels) {
   EXPECT_FALSE(w().SaveChanges);
 }
 
+TEST_F(SettingsFileTest, ReadingTouchesOnlyWhatItsLinesSet) {
+  Square("ExportQuadBox").SetFillColor(0x123456);
+  w().IntensityLabel[2]->SetText("77");
+  PutFile("Import Checkboxes: 1\r\nRandomSigma: 40\r\n");
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOn);
+  EXPECT_EQ(Square("ExportQuadBox").FillColor(), 0x123456u);
+  EXPECT_EQ(w().IntensityLabel[2]->Text(), "77");
+  EXPECT_EQ(w().RandomSigma, 40);
+}
+
 TEST_F(SettingsFileTest, WithoutAFileTheStartValuesStay) {
   w().ReadWriteSettingFile(false);
   EXPECT_EQ(w().UpdateInt, 1800);
