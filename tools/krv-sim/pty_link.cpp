@@ -1,0 +1,122 @@
+#include "krv-sim/pty_link.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+namespace krv::sim {
+
+PtyLink::PtyLink(InterfaceUnit& bus, std::optional<std::filesystem::path> link) : bus_(bus), link_(std::move(link)) {}
+
+PtyLink::~PtyLink() { Stop(); }
+
+int64_t PtyLink::NowUs() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool PtyLink::OpenTerminal() {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (master < 0) return false;
+  if (grantpt(master) != 0 || unlockpt(master) != 0) {
+    close(master);
+    return false;
+  }
+  const char* name = ptsname(master);
+  if (name == nullptr) {
+    close(master);
+    return false;
+  }
+  const std::string device = name;
+  const int slave = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (slave < 0) {
+    close(master);
+    return false;
+  }
+  // Raw bytes both ways: no echo by the terminal, no line editing, no CR/LF changes.
+  termios raw{};
+  tcgetattr(slave, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(slave, TCSANOW, &raw);
+  if (link_) {
+    std::error_code ec;
+    const std::filesystem::path temporary = link_->string() + ".new";
+    std::filesystem::remove(temporary, ec);
+    std::filesystem::create_symlink(device, temporary, ec);
+    if (!ec) std::filesystem::rename(temporary, *link_, ec);
+  }
+  std::lock_guard lock(mutex_);
+  master_ = master;
+  slaveHold_ = slave;
+  device_ = device;
+  return true;
+}
+
+void PtyLink::CloseTerminal() {
+  std::lock_guard lock(mutex_);
+  if (slaveHold_ >= 0) close(slaveHold_);
+  if (master_ >= 0) close(master_);
+  master_ = slaveHold_ = -1;
+}
+
+bool PtyLink::Start() {
+  if (!OpenTerminal()) return false;
+  running_ = true;
+  thread_ = std::thread([this] { Serve(); });
+  return true;
+}
+
+void PtyLink::Stop() {
+  running_ = false;
+  if (thread_.joinable()) thread_.join();
+  CloseTerminal();
+}
+
+std::string PtyLink::DevicePath() const {
+  std::lock_guard lock(mutex_);
+  return device_;
+}
+
+void PtyLink::Serve() {
+  while (running_) {
+    int master;
+    {
+      std::lock_guard lock(mutex_);
+      master = master_;
+    }
+    const bool up = bus_.LinkUp();
+    if (master >= 0 && !up) {
+      // Unplugged: the bytes already on their way still arrive, then the terminal goes.
+      const std::string last = bus_.TakeDue(NowUs());
+      if (!last.empty()) (void)!write(master, last.data(), last.size());
+      if (bus_.NextDue()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      } else {
+        CloseTerminal();
+      }
+      continue;
+    }
+    if (master < 0) {
+      if (up) OpenTerminal();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    const std::optional<int64_t> due = bus_.NextDue();
+    int timeoutMs = 5;
+    if (due) timeoutMs = static_cast<int>(std::clamp<int64_t>((*due - NowUs()) / 1000, 0, 5));
+    pollfd fd{master, POLLIN, 0};
+    if (poll(&fd, 1, timeoutMs) > 0 && (fd.revents & POLLIN)) {
+      char buffer[512];
+      const ssize_t n = read(master, buffer, sizeof buffer);
+      if (n > 0) bus_.Receive(std::string_view(buffer, static_cast<size_t>(n)), NowUs());
+    }
+    const std::string out = bus_.TakeDue(NowUs());
+    if (!out.empty()) (void)!write(master, out.data(), out.size());
+  }
+}
+
+}  // namespace krv::sim

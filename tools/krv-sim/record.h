@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace krv::sim {
+
+// What can go wrong with one exchange, injected on purpose.
+enum class Fault {
+  None,
+  NoAnswer,          // the frame is lost: no echo, nothing
+  SilenceAfterEcho,  // echo, then the unit stays silent
+  BadChecksum,
+  WrongAddress,
+  WrongStart,
+  EchoMismatch,  // one echoed byte differs
+  StatusOnly,    // the unit answers with a single status byte
+  DropLink,      // the link goes down before the echo (unplugged)
+  DropMidReply,  // echo and half the reply, then the link goes down
+};
+
+struct FaultSpec {
+  Fault kind = Fault::None;
+  uint8_t statusByte = 0xF1;  // for StatusOnly: power-on reset
+};
+
+// One answer of one unit, as the unit meant it.
+struct Report {
+  int64_t bin = 0;  // bin starts seen before it
+  int address = 0;
+  uint8_t command = 0;
+  FaultSpec fault;
+  uint8_t statusByte = 0;
+  std::vector<int64_t> values;                       // counts, levels, light status, channel values
+  std::map<unsigned, std::vector<int64_t>> blocks;   // typed blocks by type
+  std::vector<int64_t> dump;                         // flag, A, B, C per dump sample
+  std::string wire;                                  // the bytes after the echo, as sent
+};
+
+}  // namespace krv::sim
