@@ -74,6 +74,10 @@ void PtyLink::Stop() {
   running_ = false;
   if (thread_.joinable()) thread_.join();
   CloseTerminal();
+  if (link_) {
+    std::error_code ec;
+    std::filesystem::remove(*link_, ec);
+  }
 }
 
 std::string PtyLink::DevicePath() const {
