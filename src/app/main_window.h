@@ -10,6 +10,8 @@
 
 namespace krv {
 
+struct TimerTick;
+
 // The one main window: the program's state (WindowState) and every operation on
 // it. Each subsystem defines its methods in its own folder.
 class MainWindow : public WindowState {
@@ -46,6 +48,31 @@ class MainWindow : public WindowState {
 
   // ---- Acquisition cycle: start-up, state machine, scheduler, tick epilogue (app/)
 
+  // Start-up and shutdown (app/startup.cpp)
+  void App_Open();
+  // Runs the Open handler as an event; an exception that escapes it is logged
+  // and gives false: the program then quits, since its timer never started.
+  bool OpenWindow();
+  void Event_Open();
+  void Event_Close();
+
+  // The 50 ms timer and its states (app/timer_action.cpp, app/check_status.cpp,
+  // app/unit_polling.cpp)
+  void MainTimer_Action();
+  void tsCheckStatus(TimerTick& tick);
+  void tsMonLoop(TimerTick& tick);
+  void tsSaveData(TimerTick& tick);
+
+  // End of every tick (app/tick_epilogue.cpp, app/countdown_display.cpp)
+  void TickEpilogue(const TimerTick& tick);
+  void ShowTime2Go();
+
+  // Port search (app/port_reset.cpp)
+  void tsPortReset();
+
+  // Key entry and test mode (app/)
+  void ProcessKey();
+
   // ---- Monitor link (link/)
   // Sends one request frame (address byte, command and arguments) and hands the
   // exchange to the receiver: State becomes "WaitforData". `expected` is unused.
@@ -53,6 +80,10 @@ class MainWindow : public WindowState {
   void GoTap();
   // Once per timer tick while State is "WaitforData".
   void tsWaitforData();
+  // Sends the monitor control command when block types are chosen; true when sent.
+  bool GoMonitorControl();
+  // Shows the high-speed dump's plot window, made on first use.
+  void ShowPlotWindow();
 
   // ---- Monitor data files (datafiles/)
   // Stores the reading of unit MonitorRead: totals, rows, pending text, file.
@@ -61,17 +92,30 @@ class MainWindow : public WindowState {
   std::string AppendPendingRows(int64_t unit);
 
   // ---- Main window screens (screens/)
+  void SetBoxColor(int64_t box, int64_t status);
+  void RefreshDisplay(bool refreshSingle);
+  void CreateMonitorScreen();
+  void TotalsReset();
 
   // ---- Preferences (prefs/)
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
   void ReadWriteSettingFile(bool write);
+  void ChangeMonRange(bool minSide, bool up);
+  void ChangeMonSingle(bool up, bool stepIt);
 
   // ---- Lights and environment control (lights/)
 
   // Light schedule (lights/light_schedule.cpp)
   void ValidateLightTiming();
   void ShowHideLights(int64_t outlet);
+  void ShowTime(int64_t value, int64_t column, int64_t row);
+  void ChangeTime(int64_t index, bool up);
+  void ChangeIntensityText(int64_t code, bool up);
+  void SetLightStatus(int64_t status, int64_t bits);
+  void GenerateTemp(int64_t temperature, int64_t monitor);
+  void GenerateLights();
+  void tsTransmitLights();
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
@@ -80,6 +124,18 @@ class MainWindow : public WindowState {
 
  private:
   void CreateControls();
+  void TickPrologue(TimerTick& tick);
+  void RunState(TimerTick& tick);
+  void TraceState();
+  void StartReadingWhenDue(TimerTick& tick);
+  void ScheduleTaps();
+  void ServeOneRequest(TimerTick& tick);
+  void StatusBlink();
+  void MoveToNextUnit(TimerTick& tick);
+  void SaveSettingChanges();
+  void WritePendingRows();
+  void ShowErrorBanner();
+  void RepeatHeldStep();
 
   PlatformServices platform_;
   ui::Window ui_;

@@ -9,6 +9,14 @@ extern char** environ;
 
 namespace krv::platform {
 
+std::optional<int> DisableAppSleep([[maybe_unused]] Shell& shell) {
+#ifdef __APPLE__
+  return shell.Run("defaults write NSGlobalDomain NSAppSleepDisabled -bool YES");
+#else
+  return std::nullopt;
+#endif
+}
+
 int PosixShell::Run(const std::string& command) {
   const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
   pid_t pid = 0;

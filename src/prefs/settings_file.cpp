@@ -122,9 +122,12 @@ void MainWindow::ReadWriteSettingFile(bool write) {
     if (failure) {
       WriteFaultLog("Prefs: " + *failure);
       ErrorTextNext = *failure;
+      // An unsaved change stays pending, to be tried at the next reading and at close.
+      if (write) SaveChanges = true;
     }
   } catch (...) {
     WriteFaultLog("Prefs: Write Data Exception");
+    if (write) SaveChanges = true;
   }
 }
 

@@ -30,6 +30,7 @@ class FakeSerialPort final : public platform::SerialPort {
   bool Write(std::string_view bytes) override {
     if (!open || failIo) return false;
     written.append(bytes);
+    if (echo) reads.emplace_back(bytes);
     return true;
   }
   bool ReadAvailable(std::string& out) override {
@@ -54,6 +55,7 @@ class FakeSerialPort final : public platform::SerialPort {
   bool open = false;
   bool refuseOpen = false;
   bool failIo = false;
+  bool echo = false;  // every write comes back as the next read, like the interface unit's echo
 };
 
 }  // namespace krv::testing

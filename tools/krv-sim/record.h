@@ -26,8 +26,7 @@ struct FaultSpec {
   uint8_t statusByte = 0xF1;  // for StatusOnly: power-on reset
 };
 
-// One answer of one unit, as the unit meant it. A frame lost to a fault
-// (no answer, link dropped) is recorded with the fault and no values.
+// One answer of one unit, as the unit meant it.
 struct Report {
   int64_t bin = 0;  // bin starts seen before it
   int address = 0;

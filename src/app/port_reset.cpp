@@ -1,0 +1,32 @@
+#include "app/label_text.h"
+#include "app/main_window.h"
+#include "app/port_list.h"
+
+namespace krv {
+
+namespace {
+// The bus: 1200 baud, 8 data bits, no parity, 1 stop bit.
+constexpr platform::LineSettings kBusLine{};
+}  // namespace
+
+void MainWindow::tsPortReset() {
+  platform::SerialPort& port = platform_.port;
+  if (SerialPortOpen) {
+    port.Close();
+    SerialPortOpen = false;
+  }
+  const std::vector<std::string> listed = port.ListPorts();
+  const PortSearch search = SearchPorts(listed, CommPort, [&](size_t i) { return port.Open(listed[i], kBusLine); });
+  SerialPortOpen = search.open;
+  for (size_t i = 0; i < kPortRows; ++i) {
+    ui::Label& row = Get<ui::Label>("PortList", static_cast<int>(i));
+    WriteLabelText(row, search.rows[i].text);
+    if (search.rows[i].colour) row.SetTextColor(static_cast<ui::Color>(*search.rows[i].colour));
+  }
+  ErrorTextNext = search.banner;
+  SerialPortTicks = platform_.clock.Ticks();
+  SerialPortChange = false;
+  State = StateReturn;
+}
+
+}  // namespace krv
