@@ -244,9 +244,13 @@ TEST_F(SimulatorTest, InjectedFaultsGiveTheirStatus) {
       {"unplugged mid-reply", {Fault::DropMidReply}, StatusEchoMismatch, false},
   };
   for (const FaultCase& c : cases) {
+    bus.TakeReports();
     bus.InjectFault(6, c.fault);
     Read(6, Request::ReadBin);
     EXPECT_EQ(w.MonitorStatus[6], c.status) << c.what;
+    const std::vector<sim::Report> reports = bus.TakeReports();
+    ASSERT_EQ(reports.size(), 1u) << c.what;
+    EXPECT_EQ(reports[0].fault.kind, c.fault.kind) << c.what;
     EXPECT_EQ(w.SerialPortOpen, c.portStaysOpen) << c.what;
     if (!bus.LinkUp()) {
       EXPECT_TRUE(port.ListPorts().empty()) << c.what;

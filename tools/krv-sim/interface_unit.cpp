@@ -73,11 +73,14 @@ void InterfaceUnit::Handle(const std::string& frame, int64_t nowUs) {
   frameLog_.push_back(frame);
   const FaultSpec fault = NextFault({frames_, bins_, address, command});
   ++frames_;
-  if (fault.kind == Fault::NoAnswer) return;
-  if (fault.kind == Fault::DropLink) {
-    linkUp_ = false;
-    output_.clear();
-    input_.clear();
+  if (fault.kind == Fault::NoAnswer || fault.kind == Fault::DropLink) {
+    // The frame is lost; the record still says which unit missed its turn.
+    if (Find(address) != nullptr) Record(NewReport(address, command, fault));
+    if (fault.kind == Fault::DropLink) {
+      linkUp_ = false;
+      output_.clear();
+      input_.clear();
+    }
     return;
   }
 
@@ -98,11 +101,7 @@ void InterfaceUnit::Handle(const std::string& frame, int64_t nowUs) {
   Unit* unit = Find(address);
   if (unit == nullptr) return;
   Advance(*unit);
-  Report report;
-  report.bin = bins_;
-  report.address = address;
-  report.command = command;
-  report.fault = fault;
+  Report report = NewReport(address, command, fault);
   const int64_t answerStart = std::max(nowUs, lineFreeUs_);
   if (IsDump(address, command)) {
     const std::optional<std::string> stream = unit->DumpStream(command & 0x1F, report);
@@ -127,6 +126,15 @@ void InterfaceUnit::Handle(const std::string& frame, int64_t nowUs) {
     linkUp_ = false;
     input_.clear();
   }
+}
+
+Report InterfaceUnit::NewReport(uint8_t address, uint8_t command, const FaultSpec& fault) const {
+  Report report;
+  report.bin = bins_;
+  report.address = address;
+  report.command = command;
+  report.fault = fault;
+  return report;
 }
 
 FaultSpec InterfaceUnit::NextFault(const RequestInfo& info) {

@@ -81,6 +81,7 @@ class InterfaceUnit {
   void Handle(const std::string& frame, int64_t nowUs);
   FaultSpec NextFault(const RequestInfo& info);
   void Emit(std::string_view bytes, int64_t startUs, int baud);
+  Report NewReport(uint8_t address, uint8_t command, const FaultSpec& fault) const;
   void Record(Report report);
   Unit* Find(int address);
   const Unit* Find(int address) const;

@@ -26,7 +26,8 @@ struct FaultSpec {
   uint8_t statusByte = 0xF1;  // for StatusOnly: power-on reset
 };
 
-// One answer of one unit, as the unit meant it.
+// One answer of one unit, as the unit meant it. A frame lost to a fault
+// (no answer, link dropped) is recorded with the fault and no values.
 struct Report {
   int64_t bin = 0;  // bin starts seen before it
   int address = 0;
