@@ -97,6 +97,22 @@ class MainWindow : public WindowState {
   void CreateMonitorScreen();
   void TotalsReset();
 
+  // Frame handlers (screens/frame_handlers.cpp)
+  bool QuitText_MouseDown(ui::Label& label, int x, int y);
+  void VersionText_Open(ui::Label& label);
+  bool VersionText_MouseDown(ui::Label& label, int x, int y);
+  bool Time2GoTestText_MouseDown(ui::Label& label, int x, int y);
+  bool MaxTicksText_MouseDown(ui::Label& label, int x, int y);
+  void ChannelSelectMenu_Open(ui::PopupMenu& menu);
+
+  // Data page clones (screens/monitor_screen.cpp): once, from the Open handler.
+  void CreateMonitorScreen();
+
+  // Status screen (screens/status_screen.cpp)
+  // Colours status box 1..120 for the status code, writing only on a change.
+  void SetBoxColor(int64_t box, int64_t status);
+  void ShowStatusScreen(bool show);
+
   // ---- Preferences (prefs/)
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).

@@ -2,7 +2,7 @@
 
 namespace krv::screens {
 
-int64_t StatusColor(int64_t status) {
+ui::Color StatusColor(int64_t status) {
   switch (status) {
     case 0:
       return kWhite;

@@ -4,7 +4,9 @@ namespace krv {
 
 ui::WindowRecord MainWindowRecord() { return {.title = "KRVSystem3", .width = 720, .height = 435}; }
 
-std::vector<const DesignGroup*> MainWindowDesign() { return {&PanelDesign(), &OutletBoxesDesign(), &DataKindSquaresDesign(), &LightsPageDesign()}; }
+std::vector<const DesignGroup*> MainWindowDesign() {
+  return {&PanelDesign(), &FrameDesign(), &DataPageDesign(), &DataKindSquaresDesign(), &LightsPageDesign()};
+}
 
 const DesignGroup& PanelDesign() {
   static const DesignGroup group{

@@ -28,10 +28,10 @@ std::vector<const DesignGroup*> MainWindowDesign();
 
 // MainPanel, the three-page panel (screens/window_design.cpp).
 const DesignGroup& PanelDesign();
-
-// The templates of the outlet status boxes and their numbers in the window's top
-// band (screens/outlet_boxes_design.cpp).
-const DesignGroup& OutletBoxesDesign();
+// The frame around the panel, with the outlet boxes' templates (screens/frame_design.cpp).
+const DesignGroup& FrameDesign();
+// The data page (screens/data_page_design.cpp).
+const DesignGroup& DataPageDesign();
 
 // The data-kind check squares of the preferences page (prefs/data_kind_squares_design.cpp).
 const DesignGroup& DataKindSquaresDesign();
