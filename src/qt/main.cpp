@@ -1,10 +1,13 @@
 #include <QApplication>
-#include <QGuiApplication>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/main_window.h"
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/shell.h"
+#include "qt_desktop.h"
+#include "qt_serial_port.h"
 
 int main(int argc, char* argv[]) {
   const char* display = std::getenv("DISPLAY");
@@ -14,12 +17,17 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "KRVSystem3: no display found, running headless (acquisition goes on with the settings file)\n");
   }
   QApplication app(argc, argv);
+  krv::platform::SystemClock clock;
+  krv::qt::QtSerialPort port;
+  krv::platform::PosixFileSystem files;
+  krv::platform::PosixShell shell;
   const krv::platform::AppFolder folder = krv::platform::ExecutableFolder();
-  QWidget window;
-  const QString title = folder.path.empty() ? QStringLiteral("KRVSystem3")
-                                            : QStringLiteral("KRVSystem3    ") + QString::fromStdString(folder.Name());
-  window.setWindowTitle(title);
-  window.setFixedSize(720, 435);
-  window.show();
+  krv::MainWindow window(krv::PlatformServices{clock, port, files, shell, folder});
+
+  krv::qt::QtDesktop desktop;
+  window.Ui().SetDesktop(desktop);
+  window.Ui().SetTitle(folder.path.empty() ? "KRVSystem3" : "KRVSystem3    " + folder.Name());
+  window.Ui().OpenControls();
+  desktop.Show(window.Ui());
   return app.exec();
 }

@@ -110,6 +110,10 @@ void Window::PaintCanvas(Canvas& canvas, Graphics& graphics, const std::vector<R
   if (canvas.Paint) Dispatch([&] { canvas.Paint(canvas, graphics, areas); });
 }
 
+void Window::TypeKey(const std::string& key) {
+  if (KeyDown) Dispatch([&] { KeyDown(key); });
+}
+
 bool Window::Dispatch(const std::function<void()>& event) {
   try {
     event();

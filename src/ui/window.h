@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/desktop.h"
 #include "ui/design_record.h"
 
 namespace krv::ui {
@@ -39,6 +40,10 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   const WindowRecord& Record() const { return record_; }
+  // The desktop the window lives on; without a toolkit host a MemoryDesktop.
+  Desktop& GetDesktop() { return *desktop_; }
+  void SetDesktop(Desktop& desktop) { desktop_ = &desktop; }
+
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title);
   uint64_t TitleVersion() const { return titleVersion_; }
@@ -90,6 +95,11 @@ class Window {
   // The timer's period elapsed: fires Action; a single-shot timer turns off.
   void Fire(Timer& timer);
   void PaintCanvas(Canvas& canvas, Graphics& graphics, const std::vector<Rect>& areas);
+  // A key typed while the window is in front: KeyDown with the key's text.
+  void TypeKey(const std::string& key);
+
+  // The window's own key handler; true when it consumed the key.
+  std::function<bool(const std::string& key)> KeyDown;
 
   // Runs one event; an exception that escapes it goes to the unhandled slot and
   // the program goes on. Returns false when it failed.
@@ -111,6 +121,8 @@ class Window {
   PagePanel* panel_ = nullptr;
   Control* held_ = nullptr;
   UnhandledSlot unhandled_;
+  MemoryDesktop headless_;
+  Desktop* desktop_ = &headless_;
 };
 
 // The demangled class name of the exception being handled; empty when unknown.

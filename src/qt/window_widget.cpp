@@ -1,0 +1,149 @@
+#include "window_widget.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include "control_painter.h"
+#include "qt_graphics.h"
+
+namespace krv::qt {
+
+WindowWidget::WindowWidget(ui::Window& window, QWidget* parent) : QWidget(parent), window_(window) {
+  const ui::WindowRecord& record = window.Record();
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (record.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (record.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+  if (record.closeButton) flags |= Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  if (record.resizable) {
+    resize(record.width, record.height);
+    setMinimumSize(record.minWidth, record.minHeight);
+    setMaximumSize(record.maxWidth, record.maxHeight);
+  } else {
+    setFixedSize(record.width, record.height);
+  }
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  Sync();
+}
+
+void WindowWidget::Centre() {
+  if (!window_.Record().centered) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame(QPoint(), size());
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void WindowWidget::Sync() {
+  if (titleVersion_ != window_.TitleVersion()) {
+    titleVersion_ = window_.TitleVersion();
+    setWindowTitle(QString::fromStdString(window_.Title()));
+  }
+  SyncTimers();
+  QRegion dirty;
+  for (const std::unique_ptr<ui::Control>& control : window_.Controls()) {
+    // A line's pen reaches a pixel beyond its end points.
+    const QRect rect = ToQRect(control->Bounds()).adjusted(-1, -1, 1, 1);
+    const bool seen = control->Seen();
+    Painted& last = painted_[control.get()];
+    std::vector<ui::Rect> areas;
+    if (control->GetKind() == ui::Kind::Canvas) areas = static_cast<ui::Canvas&>(*control).TakeInvalidAreas();
+    const bool moved = last.rect != rect || last.seen != seen;
+    if (!moved && last.version == control->Version()) continue;
+    if (moved || areas.empty()) {
+      if (last.seen) dirty += last.rect;
+      if (seen) dirty += rect;
+    } else {
+      for (const ui::Rect& area : areas) dirty += ToQRect(area).translated(rect.topLeft() + QPoint(1, 1));
+    }
+    last = {control->Version(), rect, seen};
+  }
+  if (!dirty.isEmpty()) update(dirty);
+}
+
+void WindowWidget::SyncTimers() {
+  for (const std::unique_ptr<ui::Control>& control : window_.Controls()) {
+    if (control->GetKind() != ui::Kind::Timer) continue;
+    auto* timer = static_cast<ui::Timer*>(control.get());
+    QTimer*& qtimer = timers_[timer];
+    if (qtimer == nullptr) {
+      qtimer = new QTimer(this);
+      qtimer->setTimerType(Qt::PreciseTimer);
+      connect(qtimer, &QTimer::timeout, this, [this, timer] {
+        window_.Fire(*timer);
+        Sync();
+      });
+    }
+    if (timer->Mode() == ui::TimerMode::Off) {
+      qtimer->stop();
+    } else if (!qtimer->isActive() || qtimer->interval() != timer->Period()) {
+      qtimer->start(timer->Period());
+    }
+  }
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QColor background = palette().color(QPalette::Window);
+  painter.fillRect(event->rect(), background);
+  for (const std::unique_ptr<ui::Control>& control : window_.Controls()) {
+    if (!control->Seen()) continue;
+    const QRect rect = ToQRect(control->Bounds()).adjusted(-1, -1, 1, 1);
+    if (!event->region().intersects(rect)) continue;
+    PaintControl(painter, window_, *control, event->rect(), background);
+  }
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  ui::Control* control = window_.HitTest(at.x(), at.y());
+  if (control != nullptr && control->GetKind() == ui::Kind::PopupMenu) {
+    OpenMenu(static_cast<ui::PopupMenu&>(*control));
+  } else if (control != nullptr && control->GetKind() == ui::Kind::ListBox) {
+    auto& list = static_cast<ui::ListBox&>(*control);
+    const int row = ListRowAt(list, at.y() - list.Top());
+    if (row >= 0) window_.Choose(list, row);
+  } else {
+    window_.Press(at.x(), at.y());
+  }
+  Sync();
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  window_.Release(at.x(), at.y());
+  Sync();
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->text().isEmpty()) return QWidget::keyPressEvent(event);
+  window_.TypeKey(event->text().toStdString());
+  Sync();
+}
+
+void WindowWidget::OpenMenu(ui::PopupMenu& menu) {
+  auto* popup = new QMenu(this);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  for (size_t i = 0; i < menu.Rows().size(); ++i) {
+    QAction* action = popup->addAction(QString::fromStdString(menu.Rows()[i]));
+    action->setCheckable(true);
+    action->setChecked(static_cast<int>(i) == menu.ListIndex());
+    connect(action, &QAction::triggered, this, [this, &menu, i] {
+      window_.Choose(menu, static_cast<int>(i));
+      Sync();
+    });
+  }
+  popup->popup(mapToGlobal(QPoint(menu.Left(), menu.Top() + menu.Height())));
+}
+
+}  // namespace krv::qt

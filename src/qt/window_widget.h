@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "ui/window.h"
+
+namespace krv::qt {
+
+// Shows one window of the control model: paints all its controls, hit-tests
+// presses, opens pop-up menus and runs its timers on the user-interface thread.
+// After every event it repaints only the controls whose version, place or
+// visibility changed.
+class WindowWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit WindowWidget(ui::Window& window, QWidget* parent = nullptr);
+  ui::Window& Model() { return window_; }
+  // Takes over what events changed in the model: title, timers, repaints.
+  void Sync();
+  // Puts the window at the centre of its screen (its first showing).
+  void Centre();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct Painted {
+    uint64_t version = 0;
+    QRect rect;
+    bool seen = false;
+  };
+
+  void SyncTimers();
+  void OpenMenu(ui::PopupMenu& menu);
+
+  ui::Window& window_;
+  uint64_t titleVersion_ = 0;
+  std::map<const ui::Control*, Painted> painted_;
+  std::map<ui::Timer*, QTimer*> timers_;
+};
+
+}  // namespace krv::qt

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <string>
+#include <vector>
+
+#include "qt/qt_desktop.h"
+#include "qt/qt_graphics.h"
+#include "support/window_fixture.h"
+#include "ui/event_hooks.h"
+
+namespace krv::qt {
+namespace {
+
+struct Owner {
+  bool Hello_MouseDown(ui::Label&, int x, int y) {
+    calls.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    return true;
+  }
+  void Hello_MouseUp(ui::Label&, int x, int y) { calls.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
+  void Choice_Change(ui::PopupMenu& menu) { calls.push_back("change " + menu.Text()); }
+  void Ticker_Action() { ++ticks; }
+
+  std::vector<std::string> calls;
+  int ticks = 0;
+};
+
+const std::vector<ui::DesignRecord> kRecords = {
+    {.kind = ui::Kind::Label, .name = "Hello", .left = 100, .top = 50, .width = 120, .height = 20,
+     .text = "Hello there", .color = 0xFF0000, .font = {.name = "Arial", .size = 12, .bold = true}},
+    {.kind = ui::Kind::PopupMenu, .name = "Choice", .left = 300, .top = 50, .width = 100, .height = 20,
+     .rows = {"Counts", "Levels", "Totals"}, .listIndex = 0},
+    {.kind = ui::Kind::Timer, .name = "Ticker", .mode = ui::TimerMode::Multiple, .period = 50},
+};
+
+const std::vector<ui::EventHook<Owner>> kHooks = {
+    ui::OnMouseDown("Hello", &Owner::Hello_MouseDown),
+    ui::OnMouseUp("Hello", &Owner::Hello_MouseUp),
+    ui::OnChange("Choice", &Owner::Choice_Change),
+    ui::OnAction("Ticker", &Owner::Ticker_Action),
+};
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+class HostedWindow : public ::testing::Test {
+ protected:
+  HostedWindow() : window({.title = "Test", .width = 500, .height = 200}) {
+    ui::CreateControls<Owner>(window, owner, kRecords, kHooks);
+    desktop.Show(window);
+    widget = desktop.WidgetOf(window);
+  }
+
+  ui::Window window;
+  Owner owner;
+  QtDesktop desktop;
+  WindowWidget* widget = nullptr;
+};
+
+TEST_F(HostedWindow, AClickOnAPaintedLabelReachesItsHandlerInLabelCoordinates) {
+  const QImage image = widget->grab().toImage();
+  int redPixels = 0;
+  for (int y = 50; y < 70; ++y) {
+    for (int x = 100; x < 220; ++x) redPixels += image.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+  }
+  EXPECT_GT(redPixels, 20);  // the label's text is painted where the label is
+
+  SendMouse(*widget, QEvent::MouseButtonPress, {110, 53});
+  SendMouse(*widget, QEvent::MouseButtonRelease, {112, 60});
+  SendMouse(*widget, QEvent::MouseButtonPress, {20, 20});  // nothing there
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"down 10,3", "up 12,10"}));
+}
+
+TEST_F(HostedWindow, APopupMenuOpensAsAMenuAndReportsTheChoice) {
+  SendMouse(*widget, QEvent::MouseButtonPress, {320, 55});
+  auto* menu = widget->findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 3);
+  menu->actions()[2]->trigger();
+  EXPECT_EQ(window.Get<ui::PopupMenu>("Choice").ListIndex(), 2);
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"change Totals"}));
+}
+
+TEST_F(HostedWindow, TheTimerFiresEvery50MillisecondsUntilTurnedOff) {
+  QElapsedTimer clock;
+  clock.start();
+  while (owner.ticks < 3 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_GE(owner.ticks, 3);
+  EXPECT_GE(clock.elapsed(), 100);
+
+  window.Get<ui::Timer>("Ticker").SetMode(ui::TimerMode::Off);
+  widget->Sync();
+  const int ticks = owner.ticks;
+  clock.restart();
+  while (clock.elapsed() < 200) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(owner.ticks, ticks);
+}
+
+TEST(Fonts, SmallSystemIsTheSystemFontAndArialASansFontOfItsSize) {
+  EXPECT_EQ(ToQFont({}), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+  const QFont arial = ToQFont({.name = "Arial", .size = 12, .italic = true});
+  EXPECT_EQ(QFontInfo(arial).pixelSize(), 12);
+  EXPECT_TRUE(arial.italic());
+}
+
+TEST(MainWindowHost, ShowsTheFixed720By435WindowAndSavesAScreenshot) {
+  testing::WindowFixture f;
+  QtDesktop desktop;
+  f.window->Ui().SetTitle("KRVSystem3    Lab A");
+  f.window->Ui().OpenControls();
+  desktop.Show(f.window->Ui());
+  WindowWidget* widget = desktop.WidgetOf(f.window->Ui());
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->size(), QSize(720, 435));
+  EXPECT_EQ(widget->minimumSize(), widget->maximumSize());
+  EXPECT_EQ(widget->windowTitle(), "KRVSystem3    Lab A");
+  EXPECT_FALSE(widget->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(widget->grab().save(KRV_BUILD_DIR "/main_window.png"));
+}
+
+}  // namespace
+}  // namespace krv::qt
