@@ -92,9 +92,7 @@ class MainWindow : public WindowState {
   std::string AppendPendingRows(int64_t unit);
 
   // ---- Main window screens (screens/)
-  void SetBoxColor(int64_t box, int64_t status);
   void RefreshDisplay(bool refreshSingle);
-  void CreateMonitorScreen();
   void TotalsReset();
 
   // Frame handlers (screens/frame_handlers.cpp)

@@ -6,8 +6,6 @@
 
 namespace krv {
 
-void MainWindow::SetBoxColor(int64_t, int64_t) {}
-
 void MainWindow::RefreshDisplay(bool) {
   TabSelect = TabSelectNext;
   AllFlag = AllFlagNext;
@@ -19,8 +17,6 @@ void MainWindow::RefreshDisplay(bool) {
   ShowBank = ShowBankNext;
   StartupFlag = false;
 }
-
-void MainWindow::CreateMonitorScreen() {}
 
 void MainWindow::TotalsReset() {
   for (size_t m = 1; m <= 120; ++m) {
