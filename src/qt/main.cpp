@@ -26,8 +26,15 @@ int main(int argc, char* argv[]) {
 
   krv::qt::QtDesktop desktop;
   window.Ui().SetDesktop(desktop);
-  window.Ui().SetTitle(folder.path.empty() ? "KRVSystem3" : "KRVSystem3    " + folder.Name());
+  window.Ui().Dispatch([&] { window.App_Open(); });
   window.Ui().OpenControls();
+  // The window's Open handler starts the timer as its last step; without it
+  // nothing would ever be acquired, so the program ends.
+  if (!window.OpenWindow()) {
+    std::fprintf(stderr, "KRVSystem3: start-up failed, see KRVSystem3Log.txt\n");
+    return 1;
+  }
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { window.Ui().Dispatch([&] { window.Event_Close(); }); });
   desktop.Show(window.Ui());
   return app.exec();
 }

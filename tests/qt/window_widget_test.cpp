@@ -115,14 +115,14 @@ TEST(Fonts, SmallSystemIsTheSystemFontAndArialASansFontOfItsSize) {
 TEST(MainWindowHost, ShowsTheFixed720By435WindowAndSavesAScreenshot) {
   testing::WindowFixture f;
   QtDesktop desktop;
-  f.window->Ui().SetTitle("KRVSystem3    Lab A");
   f.window->Ui().OpenControls();
+  f.window->OpenWindow();  // the screenshot shows the window as opened, as far as its Open handler got
   desktop.Show(f.window->Ui());
   WindowWidget* widget = desktop.WidgetOf(f.window->Ui());
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->size(), QSize(720, 435));
   EXPECT_EQ(widget->minimumSize(), widget->maximumSize());
-  EXPECT_EQ(widget->windowTitle(), "KRVSystem3    Lab A");
+  EXPECT_EQ(widget->windowTitle(), QString::fromStdString("KRVSystem3    " + f.folder.path().filename().string()));
   EXPECT_FALSE(widget->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(widget->grab().save(KRV_BUILD_DIR "/main_window.png"));
