@@ -18,7 +18,7 @@ void QtDesktop::Show(ui::Window& window) {
   std::unique_ptr<WindowWidget>& widget = widgets_[&window];
   if (!widget) {
     window.SetDesktop(*this);
-    widget = std::make_unique<WindowWidget>(window);
+    widget = std::make_unique<WindowWidget>(window, [this] { SyncAll(); });
     widget->Centre();
   }
   widget->Sync();
@@ -29,6 +29,10 @@ void QtDesktop::Show(ui::Window& window) {
 
 void QtDesktop::Quit(int exitCode) {
   QTimer::singleShot(0, qApp, [exitCode] { QCoreApplication::exit(exitCode); });
+}
+
+void QtDesktop::SyncAll() {
+  for (auto& [window, widget] : widgets_) widget->Sync();
 }
 
 WindowWidget* QtDesktop::WidgetOf(const ui::Window& window) {

@@ -20,6 +20,8 @@ class QtDesktop final : public ui::Desktop {
 
   // The widget of a window shown (nullptr before its first showing).
   WindowWidget* WidgetOf(const ui::Window& window);
+  // Brings every shown window up to date with the model.
+  void SyncAll();
 
  private:
   std::map<const ui::Window*, std::unique_ptr<WindowWidget>> widgets_;

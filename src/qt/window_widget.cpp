@@ -14,7 +14,9 @@
 
 namespace krv::qt {
 
-WindowWidget::WindowWidget(ui::Window& window, QWidget* parent) : QWidget(parent), window_(window) {
+WindowWidget::WindowWidget(ui::Window& window, std::function<void()> afterEvent, QWidget* parent)
+    : QWidget(parent), window_(window), afterEvent_(std::move(afterEvent)) {
+  if (!afterEvent_) afterEvent_ = [this] { Sync(); };
   const ui::WindowRecord& record = window.Record();
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (record.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
@@ -79,7 +81,7 @@ void WindowWidget::SyncTimers() {
       qtimer->setTimerType(Qt::PreciseTimer);
       connect(qtimer, &QTimer::timeout, this, [this, timer] {
         window_.Fire(*timer);
-        Sync();
+        afterEvent_();
       });
     }
     if (timer->Mode() == ui::TimerMode::Off) {
@@ -115,20 +117,20 @@ void WindowWidget::mousePressEvent(QMouseEvent* event) {
   } else {
     window_.Press(at.x(), at.y());
   }
-  Sync();
+  afterEvent_();
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
   window_.Release(at.x(), at.y());
-  Sync();
+  afterEvent_();
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
   if (event->text().isEmpty()) return QWidget::keyPressEvent(event);
   window_.TypeKey(event->text().toStdString());
-  Sync();
+  afterEvent_();
 }
 
 void WindowWidget::OpenMenu(ui::PopupMenu& menu) {
@@ -140,7 +142,7 @@ void WindowWidget::OpenMenu(ui::PopupMenu& menu) {
     action->setChecked(static_cast<int>(i) == menu.ListIndex());
     connect(action, &QAction::triggered, this, [this, &menu, i] {
       window_.Choose(menu, static_cast<int>(i));
-      Sync();
+      afterEvent_();
     });
   }
   popup->popup(mapToGlobal(QPoint(menu.Left(), menu.Top() + menu.Height())));

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -18,7 +19,10 @@ class WindowWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit WindowWidget(ui::Window& window, QWidget* parent = nullptr);
+  // afterEvent runs after every event the widget delivers (by default its own
+  // Sync); a desktop with several windows syncs them all, since one window's
+  // event may change another.
+  explicit WindowWidget(ui::Window& window, std::function<void()> afterEvent = {}, QWidget* parent = nullptr);
   ui::Window& Model() { return window_; }
   // Takes over what events changed in the model: title, timers, repaints.
   void Sync();
@@ -42,6 +46,7 @@ class WindowWidget final : public QWidget {
   void OpenMenu(ui::PopupMenu& menu);
 
   ui::Window& window_;
+  std::function<void()> afterEvent_;
   uint64_t titleVersion_ = 0;
   std::map<const ui::Control*, Painted> painted_;
   std::map<ui::Timer*, QTimer*> timers_;

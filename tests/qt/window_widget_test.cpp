@@ -105,6 +105,17 @@ TEST_F(HostedWindow, TheTimerFiresEvery50MillisecondsUntilTurnedOff) {
   EXPECT_EQ(owner.ticks, ticks);
 }
 
+TEST_F(HostedWindow, AnEventInOneWindowBringsTheOtherWindowsUpToDate) {
+  ui::Window help({.title = "Help", .width = 200, .height = 100});
+  desktop.Show(help);
+  window.Get<ui::Label>("Hello").MouseDown = [&](ui::Control&, int, int) {
+    help.SetTitle("Help: Lights");
+    return false;
+  };
+  SendMouse(*widget, QEvent::MouseButtonPress, {110, 53});
+  EXPECT_EQ(desktop.WidgetOf(help)->windowTitle(), "Help: Lights");
+}
+
 TEST(Fonts, SmallSystemIsTheSystemFontAndArialASansFontOfItsSize) {
   EXPECT_EQ(ToQFont({}), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
   const QFont arial = ToQFont({.name = "Arial", .size = 12, .italic = true});
