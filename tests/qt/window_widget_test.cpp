@@ -14,6 +14,7 @@
 #include "qt/qt_graphics.h"
 #include "support/window_fixture.h"
 #include "ui/event_hooks.h"
+#include "ui/picture.h"
 
 namespace krv::qt {
 namespace {
@@ -26,9 +27,15 @@ struct Owner {
   void Hello_MouseUp(ui::Label&, int x, int y) { calls.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
   void Choice_Change(ui::PopupMenu& menu) { calls.push_back("change " + menu.Text()); }
   void Ticker_Action() { ++ticks; }
+  void Plot_Paint(ui::Canvas&, ui::Graphics& g, const std::vector<ui::Rect>&) {
+    g.DrawPicture(picture, 0, 0, {0, 0, picture.Width(), picture.Height()});
+    g.SetForeColor(0x0000FF);
+    g.DrawLine(0, 5, 39, 5);
+  }
 
   std::vector<std::string> calls;
   int ticks = 0;
+  ui::Picture picture{10, 10};
 };
 
 const std::vector<ui::DesignRecord> kRecords = {
@@ -37,6 +44,10 @@ const std::vector<ui::DesignRecord> kRecords = {
     {.kind = ui::Kind::PopupMenu, .name = "Choice", .left = 300, .top = 50, .width = 100, .height = 20,
      .rows = {"Counts", "Levels", "Totals"}, .listIndex = 0},
     {.kind = ui::Kind::Timer, .name = "Ticker", .mode = ui::TimerMode::Multiple, .period = 50},
+    {.kind = ui::Kind::RoundRectangle, .name = "Box", .left = 20, .top = 120, .width = 10, .height = 10,
+     .fillColor = 0x00FF00, .cornerWidth = 4, .cornerHeight = 4},
+    {.kind = ui::Kind::Canvas, .name = "Plot", .left = 100, .top = 120, .width = 40, .height = 20},
+    {.kind = ui::Kind::Line, .name = "Rule", .color = 0x808080, .x1 = 10, .y1 = 190, .x2 = 490, .y2 = 190},
 };
 
 const std::vector<ui::EventHook<Owner>> kHooks = {
@@ -44,6 +55,7 @@ const std::vector<ui::EventHook<Owner>> kHooks = {
     ui::OnMouseUp("Hello", &Owner::Hello_MouseUp),
     ui::OnChange("Choice", &Owner::Choice_Change),
     ui::OnAction("Ticker", &Owner::Ticker_Action),
+    ui::OnPaint("Plot", &Owner::Plot_Paint),
 };
 
 void SendMouse(QWidget& widget, QEvent::Type type, QPoint at) {
@@ -78,6 +90,18 @@ TEST_F(HostedWindow, AClickOnAPaintedLabelReachesItsHandlerInLabelCoordinates) {
   SendMouse(*widget, QEvent::MouseButtonRelease, {112, 60});
   SendMouse(*widget, QEvent::MouseButtonPress, {20, 20});  // nothing there
   EXPECT_EQ(owner.calls, (std::vector<std::string>{"down 10,3", "up 12,10"}));
+}
+
+TEST_F(HostedWindow, ShapesAndCanvasesArePaintedAtTheirPlaces) {
+  owner.picture.Graphics().SetForeColor(0xFF0000);
+  owner.picture.Graphics().FillRect({0, 0, 10, 10});
+  const QImage image = widget->grab().toImage();
+  image.save(KRV_BUILD_DIR "/hosted_window.png");
+  EXPECT_EQ(image.pixelColor(25, 125), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(25, 120), QColor(Qt::black));  // the border
+  EXPECT_EQ(image.pixelColor(102, 122), QColor(Qt::red));  // the picture at the canvas's origin
+  EXPECT_EQ(image.pixelColor(130, 125), QColor(Qt::blue));  // the line in canvas coordinates
+  EXPECT_EQ(image.pixelColor(300, 190), QColor(0x80, 0x80, 0x80));
 }
 
 TEST_F(HostedWindow, APopupMenuOpensAsAMenuAndReportsTheChoice) {
