@@ -1,5 +1,6 @@
 #include "window_widget.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -131,6 +132,14 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
   if (event->text().isEmpty()) return QWidget::keyPressEvent(event);
   window_.TypeKey(event->text().toStdString());
   afterEvent_();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  if (window_.Record().closeButton) {
+    QWidget::closeEvent(event);
+  } else {
+    event->ignore();
+  }
 }
 
 void WindowWidget::OpenMenu(ui::PopupMenu& menu) {

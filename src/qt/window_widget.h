@@ -34,6 +34,9 @@ class WindowWidget final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // A window without a close button is not closed by the window manager
+  // either; it ends when the application quits.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   struct Painted {

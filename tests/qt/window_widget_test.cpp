@@ -160,6 +160,8 @@ TEST(MainWindowHost, ShowsTheFixed720By435WindowAndSavesAScreenshot) {
   EXPECT_EQ(widget->windowTitle(), QString::fromStdString("KRVSystem3    " + f.folder.path().filename().string()));
   EXPECT_FALSE(widget->windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(widget->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(widget->close());
+  EXPECT_TRUE(widget->isVisible());
   EXPECT_TRUE(widget->grab().save(KRV_BUILD_DIR "/main_window.png"));
 }
 
