@@ -117,9 +117,15 @@ TEST_F(HostedWindow, APopupMenuOpensAsAMenuAndReportsTheChoice) {
 TEST_F(HostedWindow, TheTimerFiresEvery50MillisecondsUntilTurnedOff) {
   QElapsedTimer clock;
   clock.start();
-  while (owner.ticks < 3 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_GE(owner.ticks, 3);
-  EXPECT_GE(clock.elapsed(), 100);
+  // Timed from the first tick, so that a slow set-up does not count.
+  while (owner.ticks < 1 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const int first = owner.ticks;
+  clock.restart();
+  while (owner.ticks < first + 3 && clock.elapsed() < 2000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  EXPECT_EQ(owner.ticks, first + 3);
+  EXPECT_GE(clock.elapsed(), 120);
 
   window.Get<ui::Timer>("Ticker").SetMode(ui::TimerMode::Off);
   widget->Sync();
