@@ -67,8 +67,11 @@ class MainWindow : public WindowState {
   void TickEpilogue(const TimerTick& tick);
   void ShowTime2Go();
 
-  // Port search (app/port_reset.cpp)
+  // Port search (app/port_reset.cpp): the heading asks for a search, a row
+  // chooses its port and asks for one.
   void tsPortReset();
+  bool PortText_MouseDown(ui::Label& label, int x, int y);
+  bool PortList_MouseDown(ui::Label& row, int x, int y);
 
   // Key entry and test mode (app/)
   void ProcessKey();

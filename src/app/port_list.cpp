@@ -46,8 +46,6 @@ PortSearch SearchPorts(const std::vector<std::string>& listed, const std::string
       search.open = open(i);
       row.colour = search.open ? kPortOpenColour : kPortFailedColour;
       found = true;
-    } else {
-      row.colour = kPortOtherColour;
     }
   }
   if (!commPort.empty() && !found) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +23,7 @@ std::string PortDisplayName(std::string_view listedName);
 
 struct PortRow {
   std::string text;
-  std::optional<int64_t> colour;  // none: the row keeps its colour
+  int64_t colour = kPortOtherColour;
 };
 
 struct PortSearch {
@@ -35,7 +34,8 @@ struct PortSearch {
 
 // Lays out the port list for the listed ports and opens the chosen one:
 // `open(i)` tries listed port i. Only the first eight ports are shown; the
-// first row of the chosen name that opens is used. A chosen port that is not
+// first row of the chosen name that opens is used; rows without a port are
+// empty and grey. A chosen port that is not
 // listed is shown under its stored name in red in row Min(count, 7).
 PortSearch SearchPorts(const std::vector<std::string>& listed, const std::string& commPort,
                        const std::function<bool(size_t)>& open);

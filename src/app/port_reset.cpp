@@ -21,12 +21,24 @@ void MainWindow::tsPortReset() {
   for (size_t i = 0; i < kPortRows; ++i) {
     ui::Label& row = Get<ui::Label>("PortList", static_cast<int>(i));
     WriteLabelText(row, search.rows[i].text);
-    if (search.rows[i].colour) row.SetTextColor(static_cast<ui::Color>(*search.rows[i].colour));
+    row.SetTextColor(static_cast<ui::Color>(search.rows[i].colour));
   }
   ErrorTextNext = search.banner;
   SerialPortTicks = platform_.clock.Ticks();
   SerialPortChange = false;
   State = StateReturn;
+}
+
+bool MainWindow::PortText_MouseDown(ui::Label&, int, int) {
+  SerialPortChange = true;
+  return false;
+}
+
+bool MainWindow::PortList_MouseDown(ui::Label& row, int, int) {
+  CommPort = row.Text();
+  SerialPortChange = true;
+  SaveChanges = true;
+  return false;
 }
 
 }  // namespace krv

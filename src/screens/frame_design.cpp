@@ -59,6 +59,7 @@ const DesignGroup& FrameDesign() {
               ui::OnMouseDown("QuitText", &MainWindow::QuitText_MouseDown),
               ui::OnMouseDown("MaxTicksText", &MainWindow::MaxTicksText_MouseDown),
               ui::OnOpen("ChannelSelectMenu", &MainWindow::ChannelSelectMenu_Open),
+              ui::OnAction("MainTimer", &MainWindow::MainTimer_Action),
           },
   };
   return group;

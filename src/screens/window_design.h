@@ -36,6 +36,11 @@ const DesignGroup& DataPageDesign();
 // The data-kind check squares of the preferences page (prefs/data_kind_squares_design.cpp).
 const DesignGroup& DataKindSquaresDesign();
 
+// The serial-port list of the preferences page (app/port_list_design.cpp).
+const DesignGroup& PortListDesign();
+// The preferences page's controls not built yet (prefs/pending_design.cpp).
+const DesignGroup& PendingPrefsDesign();
+
 // The lights page (screens/lights_page_design.cpp).
 const DesignGroup& LightsPageDesign();
 

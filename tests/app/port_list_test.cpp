@@ -60,7 +60,7 @@ TEST_P(SearchPortsTest, ListsColoursAndOpensTheChosenPort) {
     return c.refused.count(i) == 0;
   });
   for (size_t i = 0; i < kPortRows; ++i) {
-    const PortRow expected = i < c.rows.size() ? c.rows[i] : PortRow{};
+    const PortRow expected = i < c.rows.size() ? c.rows[i] : PortRow{"", kGrey};
     EXPECT_EQ(search.rows[i].text, expected.text) << "row " << i;
     EXPECT_EQ(search.rows[i].colour, expected.colour) << "row " << i;
   }

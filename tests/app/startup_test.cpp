@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/main_window.h"
+#include "support/window_fixture.h"
+#include "ui/controls.h"
+
+namespace krv {
+namespace {
+
+using testing::ReadAll;
+using testing::WindowFixture;
+
+std::string LogOf(const WindowFixture& f) { return ReadAll(f.folder.path() / "KRVSystem3Log.txt"); }
+
+TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
+  WindowFixture f;
+  f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
+  MainWindow& w = *f.window;
+  w.Event_Open();
+  EXPECT_EQ(w.MonitorMin, 1);
+  EXPECT_EQ(w.MonitorMax, 1);
+  EXPECT_EQ(w.UpdateInt, 1800);
+  EXPECT_EQ(w.TapInterval, 1800);
+  EXPECT_EQ(w.TapCount, 0);
+  EXPECT_EQ(w.CommPort, "");
+  EXPECT_EQ(w.RandomSigma, 10);
+  const int64_t eightToday = platform::LocalSecondsFromFields({2024, 3, 5, 8, 0, 0});
+  for (size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(w.OnTime[k], eightToday);
+    EXPECT_EQ(w.Duration[k], 432000);
+    EXPECT_EQ(w.Period[k], 86400);
+    EXPECT_EQ(w.RandomPer[k], 0);
+  }
+  EXPECT_EQ(w.DataFolder, f.folder.path() / "KRVSystem3Data");
+  EXPECT_EQ(w.CRLF, "\r\n");
+  EXPECT_EQ(w.Htab, "\t");
+  EXPECT_EQ(w.BitMask[31], int64_t{1} << 31);
+  EXPECT_EQ(w.ExactHold, -1);
+  EXPECT_EQ(w.MonitorRead, 1);
+  EXPECT_EQ(w.MonSingleNext, 1);
+  EXPECT_EQ(w.ShowDataType, "");
+  EXPECT_TRUE(w.SerialPortChange);
+  EXPECT_TRUE(w.StartupFlag);
+  EXPECT_EQ(w.State, "CheckStatus");
+  EXPECT_EQ(w.TicksEntry, f.clock.ticks);
+  EXPECT_EQ(w.Get<ui::Label>("MonitorDataLabel").Text(), "Monitor 1");
+  EXPECT_EQ(w.Get<ui::Label>("TapNowLabel").Text(), "Tap Now: #1");
+  EXPECT_TRUE(w.Get<ui::Label>("ErrorBanner").Visible());
+  // The start-up entries do not count toward the cap, and the timer runs last.
+  EXPECT_EQ(w.FaultLogCount, 0);
+  EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Mode(), ui::TimerMode::Multiple);
+  EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Period(), 50);
+}
+
+TEST(Startup, TitleNamesTheApplicationFolder) {
+  WindowFixture f;
+  const std::filesystem::path lab = f.folder.path() / "Lab A";
+  std::filesystem::create_directory(lab);
+  MainWindow w(PlatformServices{f.clock, f.port, f.files, f.shell, {lab}});
+  w.Event_Open();
+  EXPECT_EQ(w.Ui().Title(), "KRVSystem3    Lab A");
+  const std::string log = ReadAll(lab / "KRVSystem3Log.txt");
+  EXPECT_NE(log.find(" Startup KRVSystem3    Lab A\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Startup"), log.find("Startup KRVSystem3    Lab A"));
+}
+
+// A clock whose tick counter fails, so the Open handler throws halfway.
+class BrokenTicksClock final : public platform::Clock {
+ public:
+  platform::LocalFields Now() override { return {2024, 3, 5, 10, 0, 0}; }
+  int64_t Ticks() override { throw std::runtime_error("no tick counter"); }
+};
+
+TEST(Startup, FailedOpenIsLoggedAndReportedWithoutStartingTheTimer) {
+  WindowFixture f;
+  BrokenTicksClock clock;
+  MainWindow w(PlatformServices{clock, f.port, f.files, f.shell, {f.folder.path()}});
+  EXPECT_FALSE(w.OpenWindow());
+  EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Mode(), ui::TimerMode::Off);
+  const std::string log = LogOf(f);
+  EXPECT_NE(log.find(" Unhandled Exception\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" std::runtime_error\r\n"), std::string::npos) << log;
+}
+
+TEST(Startup, SleepDisableRunsNothingOnThisPlatform) {
+  WindowFixture f;
+  f.window->App_Open();
+  EXPECT_TRUE(f.shell.commands.empty());
+  EXPECT_EQ(LogOf(f), "");
+}
+
+class ShutdownTest : public ::testing::Test {
+ protected:
+  void SetUp() override { w().Event_Open(); }
+  MainWindow& w() { return *f.window; }
+  WindowFixture f;
+};
+
+TEST_F(ShutdownTest, LogsClosesThePortAndKeepsUnchangedSettings) {
+  f.port.open = true;
+  w().SerialPortOpen = true;
+  w().Event_Close();
+  EXPECT_FALSE(f.port.open);
+  EXPECT_FALSE(w().SerialPortOpen);
+  EXPECT_NE(LogOf(f).find(" System shutdown\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(f.folder.path() / "KRVSystem3 Settings.txt"));
+}
+
+TEST_F(ShutdownTest, ChangedSettingsAreWritten) {
+  w().SaveChanges = true;
+  w().UpdateInt = 60;
+  w().Event_Close();
+  EXPECT_FALSE(w().SaveChanges);
+  EXPECT_TRUE(std::filesystem::exists(f.folder.path() / "KRVSystem3 Settings.txt"));
+}
+
+TEST_F(ShutdownTest, FailedSettingsWriteKeepsTheChangePending) {
+  w().SaveChanges = true;
+  f.files.failWrites = true;
+  w().Event_Close();
+  EXPECT_TRUE(w().SaveChanges);
+}
+
+TEST_F(ShutdownTest, PendingRowsAreWrittenOnceMore) {
+  w().WriteBuffer[3] = "1\trow\r\n";
+  w().Event_Close();
+  EXPECT_EQ(ReadAll(f.folder.path() / "KRVSystem3Data" / "Monitor3.txt"), "1\trow\r\n");
+  EXPECT_EQ(w().WriteBuffer[3], "");
+}
+
+TEST_F(ShutdownTest, PendingRowsThatStillFailAreReported) {
+  w().WriteBuffer[3] = "1\trow\r\n";
+  std::filesystem::create_directory(f.folder.path() / "KRVSystem3Data");
+  f.files.failWrites = true;  // the fault log cannot be written either
+  w().Event_Close();
+  EXPECT_EQ(w().ErrorTextNext, "File write error");
+  EXPECT_EQ(w().WriteBuffer[3], "1\trow\r\n");
+}
+
+}  // namespace
+}  // namespace krv
