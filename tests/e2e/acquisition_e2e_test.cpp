@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/main_window.h"
+#include "krv-sim/interface_unit.h"
+#include "krv-sim/pty_link.h"
+#include "link/status_codes.h"
+#include "qt/qt_serial_port.h"
+#include "support/fake_clock.h"
+#include "support/fake_shell.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_folder.h"
+
+namespace krv {
+namespace {
+
+// The whole core on the real serial port adapter against the simulator on a
+// pseudo-terminal: three monitors read every 10 s. The fake clock moves 50 ms
+// per timer tick while the test waits a little real time for the terminal.
+class AcquisitionEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bus.AddUnits(1, 3, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
+    ASSERT_TRUE(pty.Start());
+    setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
+    clock.SetLocal({2024, 3, 5, 10, 17, 5});
+    window = std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {folder.path()}});
+    ASSERT_TRUE(window->OpenWindow());
+    window->UpdateInt = 10;
+    window->MonitorMax = 3;
+    window->CommPort = "ZentravikHOBX";
+  }
+  void TearDown() override {
+    window->Event_Close();
+    pty.Stop();
+    unsetenv("KRV_EXTRA_PORTS");
+  }
+  void Tick() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    clock.AdvanceMs(50);
+    window->MainTimer_Action();
+  }
+  // Ticks until the condition holds; false when it did not within the limit.
+  bool TickUntil(const std::function<bool()>& done, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Tick();
+    }
+    return done();
+  }
+  bool ReadingDone(int64_t index) {
+    return TickUntil([&] { return window->ReadingIndex >= index && !window->CollectingData; });
+  }
+  int64_t ReadingStatus(int64_t monitor) const { return window->MonitorStatus[monitor + kReadingCopy]; }
+
+  testing::TempFolder folder;
+  std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
+  sim::InterfaceUnit bus{3};
+  sim::PtyLink pty{bus, folder.path() / "SLAB_USBtoUART"};
+  qt::QtSerialPort port;
+  testing::FakeClock clock;
+  testing::FaultyFileSystem files;
+  testing::FakeShell shell;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(AcquisitionEndToEnd, ReadingsGoOnAcrossAnUnplugAndReplug) {
+  MainWindow& w = *window;
+  ASSERT_TRUE(ReadingDone(3));
+  EXPECT_TRUE(w.SerialPortOpen);
+  for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusGoodLightOff) << "monitor " << m;
+
+  bus.Unplug();
+  const int64_t lastGood = w.ReadingIndex;
+  ASSERT_TRUE(ReadingDone(lastGood + 2));
+  EXPECT_FALSE(w.SerialPortOpen);
+  for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusNoConnection) << "monitor " << m;
+
+  // A failed exchange asks for a rescan only once more than 600 platform ticks
+  // have passed since the last one; that rescan opens the port again.
+  bus.Replug();
+  const int64_t lastSearch = w.SerialPortTicks;
+  ASSERT_TRUE(TickUntil([&] { return w.SerialPortOpen; }));
+  EXPECT_GT(w.SerialPortTicks - lastSearch, 600);
+  const int64_t reopened = w.ReadingIndex;
+  ASSERT_TRUE(ReadingDone(reopened + 1));
+  for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusGoodLightOff) << "monitor " << m;
+
+  // Every reading left a row in each monitor's file.
+  const std::string rows = testing::ReadAll(folder.path() / "KRVSystem3Data" / "Monitor2.txt");
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), w.ReadingIndex);
+}
+
+}  // namespace
+}  // namespace krv
