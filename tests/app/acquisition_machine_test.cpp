@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/main_window.h"
+#include "krv-sim/interface_unit.h"
+#include "krv-sim/sim_port.h"
+#include "link/status_codes.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 
@@ -232,6 +236,39 @@ TEST_F(MachineTest, UnrecognizedStateIsLoggedAndReplaced) {
   EXPECT_NE(testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt").find("Unrecognized State: Nowhere"),
             std::string::npos);
   EXPECT_EQ(w().State, "CheckStatus");
+}
+
+// The machine against the in-process simulator: each reading stores every
+// monitor's counts with a good status and appends its row to the monitor's file.
+TEST(MachineOnSimulator, ReadingsStoreTheCountsTheMonitorsSent) {
+  sim::InterfaceUnit bus{11};
+  bus.AddUnits(1, 2, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
+  sim::SimPort port(bus);
+  testing::FakeClock clock;
+  testing::TempFolder folder;
+  testing::FaultyFileSystem files;
+  testing::FakeShell shell;
+  MainWindow w(PlatformServices{clock, port, files, shell, {folder.path()}});
+  clock.SetLocal({2024, 3, 5, 10, 17, 5});
+  w.Event_Open();
+  w.UpdateInt = 60;
+  w.MonitorMax = 2;
+  w.CommPort = "ZentravikHOBX";
+  const int64_t end = platform::LocalSecondsFromFields({2024, 3, 5, 10, 19, 59});
+  while (clock.seconds < end) {
+    clock.AdvanceMs(50);
+    w.MainTimer_Action();
+  }
+  const std::vector<sim::Report> reports = bus.TakeReports();
+  ASSERT_EQ(reports.size(), 4u);  // two readings of two monitors
+  for (int64_t m = 1; m <= 2; ++m) {
+    const int64_t row = m + kReadingCopy;
+    EXPECT_EQ(w.MonitorStatus[row], StatusGoodLightOff) << "monitor " << m;
+    const std::vector<int64_t> counts(w.DataCounts[row].begin() + 1, w.DataCounts[row].begin() + 1 + w.DataCounts[row][0]);
+    EXPECT_EQ(counts, reports[m + 1].values) << "monitor " << m;
+    const std::string rows = testing::ReadAll(folder.path() / "KRVSystem3Data" / ("Monitor" + std::to_string(m) + ".txt"));
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << "monitor " << m;
+  }
 }
 
 }  // namespace
