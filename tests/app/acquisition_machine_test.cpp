@@ -191,12 +191,18 @@ TEST_F(MachineTest, RequestsServedOnePerPassInTheirOrder) {
   TakeWritten();
   w().TapCount = 2;
   w().TapNow = 5;
+  w().TransmitLights = true;
   w().SerialPortChange = true;
   Tick();
   EXPECT_EQ(w().State, "PortReset") << "the rescan goes first";
+  EXPECT_TRUE(w().TransmitLights);
   Tick();
   EXPECT_FALSE(w().SerialPortChange);
+  Tick();
+  EXPECT_FALSE(w().TransmitLights) << "then the light frames";
   EXPECT_EQ(w().TapNow, 5) << "the tap waits for a later pass";
+  while (w().State != "CheckStatus") Tick();
+  TakeWritten();
   Tick();
   EXPECT_EQ(TakeWritten(), "55 05 22 83");
   EXPECT_EQ(w().TapNow, 0);
@@ -228,6 +234,18 @@ TEST_F(MachineTest, TapsAllMonitorsAtEachMultipleOfTheTapInterval) {
   }
   // One at start-up, then 10:18, 10:20, 10:22.
   EXPECT_EQ(taps, 4);
+}
+
+TEST_F(MachineTest, TraceGathersStateLinesUntilItGoesToTheLog) {
+  Ticks(2);
+  w().DebugString = "Debug log (ticks/state)\r\n";
+  f.clock.ticks = 10456 - 3;
+  Tick();
+  EXPECT_NE(w().DebugString.find("\r\n456 CheckStatus\r\n"), std::string::npos) << w().DebugString;
+  w().DebugString.append(5000, 'x');
+  Tick();
+  EXPECT_EQ(w().DebugString, "");
+  EXPECT_NE(testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt").find("456 CheckStatus"), std::string::npos);
 }
 
 TEST_F(MachineTest, UnrecognizedStateIsLoggedAndReplaced) {
