@@ -6,6 +6,7 @@ namespace krv {
 
 MainWindow::MainWindow(PlatformServices platform) : platform_(std::move(platform)), ui_(MainWindowRecord()) {
   ui_.SetUnhandledSlot([this](const std::string& className) { UnhandledException(className); });
+  ui_.KeyDown = [this](const std::string& key) { return Event_KeyDown(key); };
   CreateControls();
 }
 

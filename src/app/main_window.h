@@ -73,7 +73,9 @@ class MainWindow : public WindowState {
   bool PortText_MouseDown(ui::Label& label, int x, int y);
   bool PortList_MouseDown(ui::Label& row, int x, int y);
 
-  // Key entry and test mode (app/)
+  // Key entry and test mode (app/key_entry.cpp): the key handler only stores
+  // the key; the tick's epilogue applies it.
+  bool Event_KeyDown(const std::string& key);
   void ProcessKey();
 
   // ---- Monitor link (link/)
