@@ -85,8 +85,11 @@ class MainWindow : public WindowState {
   void GoTap();
   // Once per timer tick while State is "WaitforData".
   void tsWaitforData();
-  // Sends the monitor control command when block types are chosen; true when sent.
+  // Turns the data-kind squares into SaveCommandString and the block mask, and
+  // broadcasts the mask when it is not 0 (true: an exchange is under way).
   bool GoMonitorControl();
+  // Writes the reply time of the chosen data kinds to the preferences page.
+  void ShowUplinkDelay();
   // Shows the high-speed dump's plot window, made on first use.
   void ShowPlotWindow();
 

@@ -3,8 +3,6 @@
 
 namespace krv {
 
-bool MainWindow::GoMonitorControl() { return false; }
-
 void MainWindow::ShowPlotWindow() {}
 
 }  // namespace krv

@@ -40,6 +40,8 @@ const DesignGroup& DataKindSquaresDesign();
 const DesignGroup& PortListDesign();
 // The preferences page's controls not built yet (prefs/pending_design.cpp).
 const DesignGroup& PendingPrefsDesign();
+// The uplink-delay estimate of the preferences page (link/uplink_delay_design.cpp).
+const DesignGroup& UplinkDelayDesign();
 
 // The lights page (screens/lights_page_design.cpp).
 const DesignGroup& LightsPageDesign();
