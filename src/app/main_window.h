@@ -105,6 +105,7 @@ class MainWindow : public WindowState {
 
   // Frame handlers (screens/frame_handlers.cpp)
   bool QuitText_MouseDown(ui::Label& label, int x, int y);
+  bool QuitAgainText_MouseDown(ui::Label& label, int x, int y);
   void VersionText_Open(ui::Label& label);
   bool VersionText_MouseDown(ui::Label& label, int x, int y);
   bool Time2GoTestText_MouseDown(ui::Label& label, int x, int y);

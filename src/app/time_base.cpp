@@ -1,3 +1,4 @@
+#include "app/label_text.h"
 #include "app/main_window.h"
 #include "app/time_text.h"
 
@@ -25,6 +26,9 @@ void MainWindow::ShowReadingInfo() {
   const size_t second = text.find(',', first + 1);
   ReadingDateString = text.substr(0, first);
   ReadingTimeString = text.substr(first + 1, second - first - 1);
+  WriteLabelText(Get<ui::Label>("DateofReading"), ReadingDateString);
+  WriteLabelText(Get<ui::Label>("TimeofReading"), ReadingTimeString);
+  WriteLabelText(Get<ui::Label>("IndexText"), std::to_string(ReadingIndex));
 }
 
 }  // namespace krv

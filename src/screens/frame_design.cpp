@@ -57,6 +57,8 @@ const DesignGroup& FrameDesign() {
               ui::OnMouseDown("VersionText", &MainWindow::VersionText_MouseDown),
               ui::OnOpen("VersionText", &MainWindow::VersionText_Open),
               ui::OnMouseDown("QuitText", &MainWindow::QuitText_MouseDown),
+              ui::OnMouseDown("QuitAgainText", &MainWindow::QuitAgainText_MouseDown),
+              ui::OnAction("MainTimer", &MainWindow::MainTimer_Action),
               ui::OnMouseDown("MaxTicksText", &MainWindow::MaxTicksText_MouseDown),
               ui::OnOpen("ChannelSelectMenu", &MainWindow::ChannelSelectMenu_Open),
               ui::OnAction("MainTimer", &MainWindow::MainTimer_Action),

@@ -29,6 +29,11 @@ bool MainWindow::QuitText_MouseDown(ui::Label& label, int, int) {
   return false;
 }
 
+bool MainWindow::QuitAgainText_MouseDown(ui::Label&, int, int) {
+  Ui().GetDesktop().Quit(0);
+  return false;
+}
+
 void MainWindow::VersionText_Open(ui::Label& label) {
   label.SetText(screens::VersionText(kVersionMajor, kVersionMinor, kVersionPatch));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/window_fixture.h"
+#include "ui/controls.h"
 
 namespace krv {
 namespace {
@@ -31,6 +32,21 @@ TEST(ShowReadingInfo, SplitsTheReadingTimeIntoDateAndTime) {
   f.window->ShowReadingInfo();
   EXPECT_EQ(f.window->ReadingDateString, "5 Mar 24");
   EXPECT_EQ(f.window->ReadingTimeString, "07:08:09");
+  EXPECT_EQ(f.window->Get<ui::Label>("DateofReading").Text(), "5 Mar 24");
+  EXPECT_EQ(f.window->Get<ui::Label>("TimeofReading").Text(), "07:08:09");
+  EXPECT_EQ(f.window->Get<ui::Label>("IndexText").Text(), "12");
+}
+
+// A label whose text differs only in letter case is not written again.
+TEST(ShowReadingInfo, LeavesALabelAloneWhenOnlyTheCaseDiffers) {
+  WindowFixture f;
+  f.window->ReadingTime = platform::LocalSecondsFromFields({2024, 5, 1, 0, 0, 0});
+  ui::Label& date = f.window->Get<ui::Label>("DateofReading");
+  date.SetText("1 MAY 24");
+  const uint64_t written = date.Version();
+  f.window->ShowReadingInfo();
+  EXPECT_EQ(date.Text(), "1 MAY 24");
+  EXPECT_EQ(date.Version(), written);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "screens/status_colors.h"
 #include "screens/version_text.h"
+#include "app/timer_tick.h"
 #include "app/version.h"
 #include "support/window_fixture.h"
+#include "ui/desktop.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -33,6 +35,35 @@ TEST_F(FrameControls, QuitAsksForConfirmationAndCancelReturns) {
   EXPECT_EQ(w.QuitTimer, 1234);
 
   Click("QuitText");
+  EXPECT_EQ(Label("QuitText").Text(), "Quit");
+  EXPECT_EQ(Label("QuitText").TextColor(), screens::kBlack);
+  EXPECT_FALSE(Label("QuitAgainText").Visible());
+  EXPECT_EQ(w.QuitTimer, 0);
+}
+
+TEST_F(FrameControls, SecondQuitAsksTheApplicationToEndWithCodeZero) {
+  ui::MemoryDesktop desktop;
+  w.Ui().SetDesktop(desktop);
+  Click("QuitAgainText");  // hidden: the click reaches nothing
+  EXPECT_FALSE(desktop.quitCode.has_value());
+  Click("QuitText");
+  Click("QuitAgainText");
+  EXPECT_EQ(desktop.quitCode, 0);
+}
+
+// The pending confirmation ends by itself at the end of the first timer tick
+// that comes more than 300 platform ticks after the first click.
+TEST_F(FrameControls, UnansweredQuitTimesOutAtTheEndOfATick) {
+  w.TicksEntry = 1000;
+  Click("QuitText");
+  const TimerTick tick;
+  w.TicksEntry = 1300;
+  w.TickEpilogue(tick);
+  EXPECT_EQ(Label("QuitText").Text(), "Cancel");
+  EXPECT_TRUE(Label("QuitAgainText").Visible());
+
+  w.TicksEntry = 1301;
+  w.TickEpilogue(tick);
   EXPECT_EQ(Label("QuitText").Text(), "Quit");
   EXPECT_EQ(Label("QuitText").TextColor(), screens::kBlack);
   EXPECT_FALSE(Label("QuitAgainText").Visible());
