@@ -65,7 +65,7 @@ TEST(DesignRecords, LabelsStandWhereTheirRecordsPutThem) {
     EXPECT_EQ(label.Alignment(), c.align);
     EXPECT_EQ(label.Visible(), c.visible);
     EXPECT_EQ(label.Page(), c.page);
-    EXPECT_EQ(label.Font(), (ui::Font{.name = "SmallSystem", .size = 0, .bold = std::string(c.name) == "StatusColon"}));
+    EXPECT_EQ(label.Font(), (ui::Font{.name = "SmallSystem", .size = 0}));
   }
   EXPECT_TRUE(f.window->Get<ui::Label>("StatusColon").Font().bold);
 }
