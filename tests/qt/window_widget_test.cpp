@@ -117,15 +117,14 @@ TEST_F(HostedWindow, APopupMenuOpensAsAMenuAndReportsTheChoice) {
 TEST_F(HostedWindow, TheTimerFiresEvery50MillisecondsUntilTurnedOff) {
   QElapsedTimer clock;
   clock.start();
-  // Timed from the first tick, so that a slow set-up does not count.
   while (owner.ticks < 1 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  // Over half a second it ticks again and again, but never faster than every
+  // 50 ms; a busy machine may only make it late.
   const int first = owner.ticks;
   clock.restart();
-  while (owner.ticks < first + 3 && clock.elapsed() < 2000) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  EXPECT_EQ(owner.ticks, first + 3);
-  EXPECT_GE(clock.elapsed(), 120);
+  while (clock.elapsed() < 500) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_GE(owner.ticks - first, 3);
+  EXPECT_LE(owner.ticks - first, 11);
 
   window.Get<ui::Timer>("Ticker").SetMode(ui::TimerMode::Off);
   widget->Sync();
