@@ -1,0 +1,84 @@
+// Feeds arbitrary text to the settings file reader. What it reads must be within
+// the limits the program relies on, and must read back the same once written.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "lights/light_schedule.h"
+#include "prefs/settings_text.h"
+
+namespace krv {
+namespace {
+
+using prefs::SettingValues;
+
+constexpr prefs::StartAnchors kAnchors{.OnTimeMax = 8'640'000 + 777'600, .OnTimeDefault = 8'640'000 + 28'800};
+
+void Fail(const char* what, const std::string& text = {}) {
+  std::fprintf(stderr, "settings reader: %s\n%s\n", what, text.c_str());
+  std::abort();
+}
+
+// The values a freshly started program holds before it reads its file.
+SettingValues StartValues() {
+  SettingValues v;
+  v.UpdateInt = 1800;
+  v.MonitorMin = 1;
+  v.MonitorMax = 1;
+  v.TapInterval = 1800;
+  v.OnTime.fill(kAnchors.OnTimeDefault);
+  v.Duration.fill(lights::kDefaultDuration);
+  v.Period.fill(lights::kDefaultPeriod);
+  v.RandomSigma = lights::kDefaultSigma;
+  v.intensityTexts.fill("0");
+  v.rapidOnText = "0";
+  v.rapidPeriodText = "0";
+  return v;
+}
+
+SettingValues Read(std::string_view text) {
+  SettingValues values = StartValues();
+  for (const std::string_view line : prefs::SettingLines(text)) prefs::ApplySettingLine(line, kAnchors, values);
+  prefs::BoundMonitorRange(values);
+  return values;
+}
+
+template <typename Array>
+bool AllWithin(const Array& values, int64_t low, int64_t high) {
+  return std::all_of(values.begin(), values.end(), [&](int64_t v) { return v >= low && v <= high; });
+}
+
+void CheckLimits(const SettingValues& v, const std::string& text) {
+  if (v.MonitorMin < 1 || v.MonitorMax < v.MonitorMin || v.MonitorMax > 120) Fail("monitor range", text);
+  if (v.UpdateInt < 1 || v.UpdateInt > 3600) Fail("update interval", text);
+  if (v.TapCount < 0 || v.TapCount > 10 || v.TapInterval < 60 || v.TapInterval > 3600) Fail("taps", text);
+  if (!AllWithin(v.OnTime, 0, kAnchors.OnTimeMax) || !AllWithin(v.Duration, 0, lights::kMaxDuration) ||
+      !AllWithin(v.Period, 0, lights::kMaxPeriod) || !AllWithin(v.RampTime, 0, lights::kMaxRampTime)) {
+    Fail("light timing", text);
+  }
+  if (v.RandomSigma < lights::kMinSigma || v.RandomSigma > lights::kMaxSigma) Fail("sigma", text);
+  for (const auto& outlet : v.ChannelCheck) {
+    if (!AllWithin(outlet, 0, 9)) Fail("check matrix", text);
+  }
+  for (const auto& outlet : v.ChannelGroup) {
+    if (!AllWithin(outlet, 0, 9)) Fail("group matrix", text);
+  }
+}
+
+}  // namespace
+}  // namespace krv
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace krv;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (prefs::SettingLines(text).size() > prefs::kMaxSettingLines) Fail("more lines than read");
+  const SettingValues first = Read(text);
+  CheckLimits(first, text);
+  const std::string written = prefs::FormatSettings(first);
+  if (Read(written) != first) Fail("values do not read back as written", text + "\n----\n" + written);
+  return 0;
+}

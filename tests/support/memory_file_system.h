@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/files.h"
+
+namespace krv::testing {
+
+// Files in memory, for runs that write far more than a test should put on disk.
+// Appends are all-or-nothing as on the real file system; while failWrites is set
+// every write and folder creation fails.
+class MemoryFileSystem final : public platform::FileSystem {
+ public:
+  bool FolderExists(const platform::Path& folder) override { return folders_.contains(folder); }
+  bool CreateFolder(const platform::Path& folder) override {
+    if (failWrites) return false;
+    folders_.insert(folder);
+    return true;
+  }
+  platform::ReadResult ReadFile(const platform::Path& file) override {
+    const auto it = files_.find(file);
+    if (it == files_.end()) return {platform::ReadStatus::Missing, {}};
+    return {platform::ReadStatus::Ok, it->second};
+  }
+  bool AppendFile(const platform::Path& file, std::string_view bytes, bool) override {
+    if (failWrites || !folders_.contains(file.parent_path())) return false;
+    files_[file].append(bytes);
+    return true;
+  }
+  bool ReplaceFile(const platform::Path& file, std::string_view bytes) override {
+    if (failWrites || !folders_.contains(file.parent_path())) return false;
+    files_[file] = bytes;
+    return true;
+  }
+
+  // Takes the file's content away, leaving it empty: a reader that follows a
+  // growing file without keeping all of it.
+  std::string Take(const platform::Path& file) {
+    const auto it = files_.find(file);
+    if (it == files_.end()) return {};
+    std::string content = std::move(it->second);
+    it->second.clear();
+    return content;
+  }
+
+  bool failWrites = false;
+
+ private:
+  std::set<platform::Path> folders_;
+  std::map<platform::Path, std::string> files_;
+};
+
+}  // namespace krv::testing
