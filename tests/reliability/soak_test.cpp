@@ -63,7 +63,7 @@ int64_t LightFlag(int unit) { return (unit >= 61 && unit <= 70) || (unit >= kFir
 // controller is read first), moves and counts asked of the typed monitors.
 std::string SettingsFile() {
   return "KRVSystem3 Settings File\r\nUpdate Interval: 60\r\nMonitor Min: 1\r\nMonitor Max: 120\r\n"
-         "Comm Port: SLAB_USBtoUART\r\nImport Checkboxes: 110000\r\nExport Checkboxes: 100000\r\n"
+         "Comm Port: ZentravikHOBX\r\nImport Checkboxes: 110000\r\nExport Checkboxes: 100000\r\n"
          "LightsCheckMatrix: 100000\r\nEnd of File\r\n";
 }
 const link::DataChoice kTypedChoice{.moves = true, .counts = true, .total = true};
@@ -221,6 +221,7 @@ class Soak : public ::testing::Test {
   }
 
   void CheckRows(int unit, const testing::RowGroup& group, const Expectation& e) {
+    if (e.status == 1) ++goodGroups;
     const std::string where = "reading " + std::to_string(group.reading) + ": ";
     if (group.rows.size() != e.rows.size()) {
       Problem(unit, where + std::to_string(group.rows.size()) + " rows");
@@ -260,6 +261,7 @@ class Soak : public ::testing::Test {
   int64_t linkDrops = 0;
   int64_t writeFailureSpells = 0;
   int64_t problems = 0;
+  int64_t goodGroups = 0;
 };
 
 TEST_F(Soak, AWeekOfReadingsLosesAndDoublesNoRow) {
@@ -281,6 +283,7 @@ TEST_F(Soak, AWeekOfReadingsLosesAndDoublesNoRow) {
   // The run met every kind of trouble it is meant to survive.
   EXPECT_GT(linkDrops, 10);
   EXPECT_GT(writeFailureSpells, 10);
+  EXPECT_GT(goodGroups, kReadings * 121 / 2) << "too few readings reached the bus";
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// Acquires from the simulated bus on a pseudo-terminal at the real line speed,
+// through the program's serial port, clock and file writer, with the timer's
+// 50 ms tick. Prints, as "name value" lines: the cycle time of one reading of N
+// monitors, the time its bytes need on the wire plus the two silent ticks that
+// end each exchange, their ratio, the CPU share of the acquiring thread and the
+// resident memory.
+// Usage: krv_line_bench [monitors, default 120]
+#include <QCoreApplication>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/main_window.h"
+#include "krv-sim/interface_unit.h"
+#include "krv-sim/pty_link.h"
+#include "link/frames.h"
+#include "platform/files.h"
+#include "platform/shell.h"
+#include "qt/qt_serial_port.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int64_t kTickMs = 50;
+constexpr int64_t kLineBaud = 1200;
+constexpr int64_t kReplyDelayUs = 5'000;
+constexpr int64_t kInterval = 3600;
+
+// The machine's clock moved so that the next reading is due a few seconds after start.
+class ShiftedClock final : public krv::platform::Clock {
+ public:
+  ShiftedClock() {
+    const int64_t now = krv::platform::LocalSecondsFromFields(system_.Now());
+    shift_ = kInterval - now % kInterval - 3;
+  }
+  krv::platform::LocalFields Now() override {
+    return krv::platform::FieldsFromLocalSeconds(krv::platform::LocalSecondsFromFields(system_.Now()) + shift_);
+  }
+  int64_t Ticks() override { return system_.Ticks(); }
+
+ private:
+  krv::platform::SystemClock system_;
+  int64_t shift_ = 0;
+};
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+long StatusKb(const char* key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + std::string(key).size(), nullptr, 10);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int monitors = argc > 1 ? std::atoi(argv[1]) : 120;
+
+  std::string pattern = (std::filesystem::temp_directory_path() / "krv-line-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::filesystem::path folder = pattern;
+  std::ofstream(folder / "KRVSystem3 Settings.txt")
+      << "Update Interval: " << kInterval << "\r\nMonitor Min: 1\r\nMonitor Max: " << monitors
+      << "\r\nComm Port: ZentravikHOBX\r\n";
+
+  krv::sim::InterfaceUnit bus(11);
+  bus.AddUnits(1, monitors, {.kind = krv::sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
+  bus.SetPacing({.fast = false, .lineBaud = kLineBaud, .replyDelayUs = kReplyDelayUs});
+  // The units' answers during the reading, as the simulator sent them (from its thread).
+  std::atomic<bool> measuring{false};
+  std::atomic<int64_t> answerUs{0};
+  bus.SetReportSink([&](const krv::sim::Report& report) {
+    if (measuring) answerUs += static_cast<int64_t>(report.wire.size()) * 10'000'000 / kLineBaud + kReplyDelayUs;
+  });
+  krv::sim::PtyLink pty(bus, folder / "SLAB_USBtoUART");
+  if (!pty.Start()) return 1;
+  setenv("KRV_EXTRA_PORTS", (folder / "SLAB_USBtoUART").c_str(), 1);
+
+  ShiftedClock clock;
+  krv::qt::QtSerialPort port;
+  krv::platform::PosixFileSystem files;
+  krv::platform::PosixShell shell;
+  krv::MainWindow window(krv::PlatformServices{clock, port, files, shell, {folder}});
+  window.Event_Open();
+
+  Clock::time_point start{}, next = Clock::now();
+  double cpuStart = 0;
+  bool collecting = false;
+  for (;;) {
+    next += std::chrono::milliseconds(kTickMs);
+    std::this_thread::sleep_until(next);
+    window.MainTimer_Action();
+    if (!collecting && window.CollectingData) {
+      start = Clock::now();
+      cpuStart = ThreadCpuSeconds();
+      measuring = true;
+    }
+    if (collecting && !window.CollectingData) break;
+    collecting = window.CollectingData;
+  }
+  const double cycle = std::chrono::duration<double>(Clock::now() - start).count();
+  const double cpu = ThreadCpuSeconds() - cpuStart;
+  // The bin start and one read per monitor, each request echoed while it is sent.
+  const int64_t exchanges = monitors + 1;
+  const auto requestBytes = static_cast<int64_t>(
+      krv::link::RequestFrame(krv::link::AddressByte(1), krv::link::RequestBody(krv::link::Request::ReadBin)).size());
+  const int64_t wireUs = answerUs + exchanges * requestBytes * 10'000'000 / kLineBaud;
+  const double required = static_cast<double>(wireUs) / 1e6 + static_cast<double>(exchanges) * 2 * kTickMs / 1000.0;
+
+  std::printf("monitors %d\n", monitors);
+  std::printf("cycle_s %.2f\n", cycle);
+  std::printf("wire_and_silence_s %.2f\n", required);
+  std::printf("cycle_ratio %.3f\n", cycle / required);
+  std::printf("cpu_percent %.3f\n", 100.0 * cpu / cycle);
+  std::printf("rss_mb %.1f\n", static_cast<double>(StatusKb("VmRSS:")) / 1024.0);
+  std::printf("peak_rss_mb %.1f\n", static_cast<double>(StatusKb("VmHWM:")) / 1024.0);
+
+  port.Close();
+  pty.Stop();
+  std::filesystem::remove_all(folder);
+  return 0;
+}

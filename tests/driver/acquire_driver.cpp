@@ -1,0 +1,53 @@
+// Runs the acquisition core as the program does, with the real file writer, as
+// fast as it can: the simulated bus in process and a clock that moves on one
+// timer period per tick. Says "reading N" on stdout once reading N is on disk.
+// Usage: krv_acquire_driver <application folder> <run number>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/main_window.h"
+#include "krv-sim/interface_unit.h"
+#include "krv-sim/sim_port.h"
+#include "platform/files.h"
+#include "support/fake_clock.h"
+#include "support/fake_shell.h"
+
+namespace {
+
+constexpr int64_t kMaxReadings = 100'000;
+
+void Say(const std::string& line) {
+  const std::string text = line + "\n";
+  if (::write(STDOUT_FILENO, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  const krv::platform::Path folder = argv[1];
+  const int run = std::atoi(argv[2]);
+
+  krv::sim::InterfaceUnit bus(static_cast<uint64_t>(run) + 1);
+  bus.AddUnits(1, 100, {.kind = krv::sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
+  bus.AddUnits(101, 120, {.kind = krv::sim::UnitKind::Typed});
+  krv::sim::SimPort port(bus);
+  krv::testing::FakeClock clock;
+  clock.SetLocal({2024, 3, 5 + run % 20, 0, 0, 30});
+  krv::platform::PosixFileSystem files;
+  krv::testing::FakeShell shell;
+  krv::MainWindow window(krv::PlatformServices{clock, port, files, shell, {folder}});
+  window.Event_Open();
+
+  bool collecting = false;
+  while (window.ReadingIndex <= kMaxReadings) {
+    const bool idle = !window.CollectingData && window.State == "CheckStatus";
+    clock.AdvanceMs(idle ? 1000 : 50);
+    window.MainTimer_Action();
+    if (collecting && !window.CollectingData) Say("reading " + std::to_string(window.ReadingIndex));
+    collecting = window.CollectingData;
+  }
+  return 0;
+}

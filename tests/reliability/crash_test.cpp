@@ -1,0 +1,107 @@
+// The acquisition program killed at random moments, again and again on the same
+// folder: its files hold whole rows only, earlier runs' rows stay as they were,
+// and every reading it said was done is there, once.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/files.h"
+#include "reliability/row_groups.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace krv {
+namespace {
+
+constexpr int kRuns = 20;
+
+// Starts the driver with its stdout on a pipe, lets it run, kills it, and gives
+// the last reading it said was done (0 for none).
+int64_t RunAndKill(const std::filesystem::path& folder, int run, std::chrono::milliseconds lifetime) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string folderArg = folder.string(), runArg = std::to_string(run);
+  char* argv[] = {const_cast<char*>(KRV_ACQUIRE_DRIVER), folderArg.data(), runArg.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, KRV_ACQUIRE_DRIVER, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return -1;
+  }
+  std::this_thread::sleep_for(lifetime);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  const size_t last = said.rfind("reading ");
+  return last == std::string::npos ? 0 : std::stoll(said.substr(last + 8));
+}
+
+TEST(Crash, KilledAtRandomMomentsKeepsWholeRowsAndEveryFinishedReading) {
+  testing::TempFolder app;
+  platform::PosixFileSystem files;
+  ASSERT_TRUE(files.ReplaceFile(app.path() / "KRVSystem3 Settings.txt",
+                                "Update Interval: 60\r\nMonitor Min: 1\r\nMonitor Max: 120\r\nComm Port: ZentravikHOBX\r\n"));
+  const std::filesystem::path data = app.path() / "KRVSystem3Data";
+  std::mt19937 rng(1789);
+  std::map<std::filesystem::path, std::string> before;  // each file as the previous run left it
+  int64_t readingsDone = 0;
+  int killsInsideAReading = 0;
+
+  for (int run = 0; run < kRuns; ++run) {
+    const auto lifetime = std::chrono::milliseconds(100 + rng() % 1400);
+    const int64_t done = RunAndKill(app.path(), run, lifetime);
+    ASSERT_GE(done, 0) << "the driver did not start";
+    readingsDone += done;
+    if (!std::filesystem::exists(data)) continue;
+    size_t fewest = SIZE_MAX, most = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+      const std::string text = testing::ReadAll(entry.path());
+      std::string& old = before[entry.path()];
+      const std::string name = entry.path().filename().string() + ", run " + std::to_string(run);
+      ASSERT_TRUE(text.starts_with(old)) << name << ": earlier rows changed";
+
+      const testing::ParsedRows added = testing::ParseRowGroups(std::string_view(text).substr(old.size()));
+      EXPECT_EQ(added.error, "") << name;
+      // This run's readings: 1, 2, ... each once, and at most the one in progress beyond the last done.
+      for (size_t i = 0; i < added.groups.size(); ++i) {
+        EXPECT_EQ(added.groups[i].reading, static_cast<int64_t>(i + 1)) << name;
+        EXPECT_EQ(added.groups[i].rows.size(), 1u) << name;
+      }
+      EXPECT_GE(static_cast<int64_t>(added.groups.size()), done) << name << ": a finished reading is missing";
+      EXPECT_LE(static_cast<int64_t>(added.groups.size()), done + 1) << name;
+      fewest = std::min(fewest, added.groups.size());
+      most = std::max(most, added.groups.size());
+      old = text;
+    }
+    if (most > fewest) ++killsInsideAReading;
+  }
+  // The runs did write, and kills fell between one unit's rows and the next's.
+  EXPECT_GT(readingsDone, 0);
+  EXPECT_GT(killsInsideAReading, 0);
+}
+
+}  // namespace
+}  // namespace krv
