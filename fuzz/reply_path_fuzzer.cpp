@@ -60,36 +60,35 @@ bool KnownStatus(int64_t status) {
          (status >= StatusBadLength && status <= StatusBadChecksum);
 }
 
-template <size_t Columns>
-void CheckCount(const DataArray<Columns>& data, size_t row) {
-  if (data[row][0] < 0 || data[row][0] >= static_cast<int64_t>(Columns)) Fail("value count out of its row");
+// Calls check(array) for every data array a reply may fill.
+template <typename Check>
+void ForEachArray(const WindowState& state, Check check) {
+  check(state.DataCounts);
+  check(state.DataMoves);
+  check(state.DataLatency);
+  check(state.DataDwell);
+  check(state.DataRest);
+  check(state.DataPosition);
 }
 
-template <size_t Columns>
-void CheckUntouched(const DataArray<Columns>& data, size_t row) {
-  for (const int64_t v : data[row]) {
-    if (v != 0) Fail("decoder wrote outside its row");
-  }
+void CheckCounts(const WindowState& state, size_t row) {
+  ForEachArray(state, [row](const auto& data) {
+    if (data[row][0] < 0 || data[row][0] >= static_cast<int64_t>(data[row].size())) Fail("value count out of its row");
+  });
 }
 
 // The decoder alone: only the asked row changes, and its counts fit their arrays.
 void DecodeAlone(WindowState& state, std::string_view payload) {
   constexpr size_t kRow = 130;
   link::DecodeReply(state, kRow, payload);
-  CheckCount(state.DataCounts, kRow);
-  CheckCount(state.DataMoves, kRow);
-  CheckCount(state.DataLatency, kRow);
-  CheckCount(state.DataDwell, kRow);
-  CheckCount(state.DataRest, kRow);
-  CheckCount(state.DataPosition, kRow);
+  CheckCounts(state, kRow);
   if (!KnownStatus(state.MonitorStatus[kRow])) Fail("decoder gave an unknown status");
   for (const size_t row : {kRow - 1, kRow + 1}) {
-    CheckUntouched(state.DataCounts, row);
-    CheckUntouched(state.DataMoves, row);
-    CheckUntouched(state.DataLatency, row);
-    CheckUntouched(state.DataDwell, row);
-    CheckUntouched(state.DataRest, row);
-    CheckUntouched(state.DataPosition, row);
+    ForEachArray(state, [row](const auto& data) {
+      for (const int64_t v : data[row]) {
+        if (v != 0) Fail("decoder wrote outside its row");
+      }
+    });
     if (state.MonitorStatus[row] != 0 || state.EnhancedDataRcvdFlag[row]) Fail("decoder wrote another row's status");
   }
 }
@@ -136,9 +135,7 @@ void ThroughReceiver(Bench& bench, const Shape& shape, std::string_view body) {
   if (w.State != "SaveData") Fail("the exchange did not end");
   const auto row = static_cast<size_t>(shape.unit + (shape.collecting() ? kReadingCopy : 0));
   if (!KnownStatus(w.MonitorStatus[row])) Fail("receiver gave an unknown status");
-  CheckCount(w.DataCounts, row);
-  CheckCount(w.DataMoves, row);
-  CheckCount(w.DataLatency, row);
+  CheckCounts(w, row);
 }
 
 }  // namespace
