@@ -5,8 +5,6 @@
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/sim_port.h"
-#include "link/data_type_choice.h"
-#include "link/frames.h"
 #include "support/fake_clock.h"
 #include "support/fake_shell.h"
 #include "support/memory_file_system.h"
@@ -15,23 +13,19 @@ namespace krv {
 namespace {
 
 // The core reading 120 typed-data monitors (moves, counts and dwell, saved as
-// totals and quadrants) from the simulated bus in process. Files are kept in
+// totals and quadrants, as the settings' squares choose) from the simulated bus
+// in process. Files are kept in
 // memory: this measures the program's own work, not the disk.
 struct TypedBus {
   TypedBus() {
     bus.AddUnits(1, 120, {.kind = sim::UnitKind::Typed, .lightSensor = true});
     files.CreateFolder("/bench");
     files.ReplaceFile("/bench/KRVSystem3 Settings.txt",
-                      "Update Interval: 60\r\nMonitor Min: 1\r\nMonitor Max: 120\r\nComm Port: ZentravikHOBX\r\n");
+                      "Update Interval: 60\r\nMonitor Min: 1\r\nMonitor Max: 120\r\nComm Port: ZentravikHOBX\r\n"
+                      "Import Checkboxes: 111000\r\nExport Checkboxes: 101000\r\n");
     clock.SetLocal({2024, 3, 5, 10, 0, 30});
     window = std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {"/bench"}});
     window->Event_Open();
-    const link::DataChoice choice{.moves = true, .counts = true, .dwell = true, .total = true, .quad = true};
-    window->EnhancedActive = true;
-    window->SaveCommandString = link::SaveCodes(choice);
-    const std::string arguments = link::MonitorControlArguments(link::BlockMask(choice));
-    bus.Receive(link::RequestFrame(link::AddressByte(127), link::RequestBody(link::Request::MonitorControl, 0, arguments)), 0);
-    bus.DropDue(0);
     bus.SetReportSink([](const sim::Report&) {});
   }
   void Tick(int64_t ms) {

@@ -14,8 +14,6 @@
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/sim_port.h"
-#include "link/data_type_choice.h"
-#include "link/frames.h"
 #include "reliability/row_groups.h"
 #include "support/fake_clock.h"
 #include "support/fake_shell.h"
@@ -66,7 +64,6 @@ std::string SettingsFile() {
          "Comm Port: ZentravikHOBX\r\nImport Checkboxes: 110000\r\nExport Checkboxes: 100000\r\n"
          "LightsCheckMatrix: 100000\r\nEnd of File\r\n";
 }
-const link::DataChoice kTypedChoice{.moves = true, .counts = true, .total = true};
 
 // One answer the simulator recorded, with the reading it belongs to.
 struct Answer {
@@ -118,18 +115,6 @@ class Soak : public ::testing::Test {
     clock.SetLocal({2024, 3, 5, 0, 0, 30});
     window = std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {kAppFolder}});
     window->Event_Open();
-    AskForTypedData();
-  }
-
-  // The typed monitors are asked for their moves and counts blocks once, and the
-  // program reads them with the enhanced command and saves their totals.
-  void AskForTypedData() {
-    ASSERT_EQ(link::SaveCodes(kTypedChoice), "MT CT");
-    window->EnhancedActive = true;
-    window->SaveCommandString = link::SaveCodes(kTypedChoice);
-    const std::string arguments = link::MonitorControlArguments(link::BlockMask(kTypedChoice));
-    bus.Receive(link::RequestFrame(link::AddressByte(127), link::RequestBody(link::Request::MonitorControl, 0, arguments)), 0);
-    bus.DropDue(0);
   }
 
   // About one exchange in 160 is spoiled, and the link drops about every 6000
