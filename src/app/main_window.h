@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/platform_services.h"
 #include "app/window_state.h"
+#include "link/plot_window.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -90,8 +92,15 @@ class MainWindow : public WindowState {
   bool GoMonitorControl();
   // Writes the reply time of the chosen data kinds to the preferences page.
   void ShowUplinkDelay();
-  // Shows the high-speed dump's plot window, made on first use.
+  // High-speed dump and its plot window (link/hs_dump.cpp). The receiver hands
+  // over to the speed switch after a good echo of the dump command, and to the
+  // dump step whenever bytes arrive after it.
+  void HSDumpSpeedSwitch();
+  void HSDumpStep();
+  // Shows the plot window, made on first use.
   void ShowPlotWindow();
+  // The plot window; nullptr before its first use.
+  PlotWindow* PlotWindowInstance() { return plotWindow_.get(); }
 
   // ---- Monitor data files (datafiles/)
   // Stores the reading of unit MonitorRead: totals, rows, pending text, file.
@@ -159,9 +168,12 @@ class MainWindow : public WindowState {
   void WritePendingRows();
   void ShowErrorBanner();
   void RepeatHeldStep();
+  PlotWindow& UsePlotWindow();
+  void PlotDumpSamples();
 
   PlatformServices platform_;
   ui::Window ui_;
+  std::unique_ptr<PlotWindow> plotWindow_;
 };
 
 }  // namespace krv

@@ -20,6 +20,8 @@ constexpr int64_t kPulseColumnPeriod = 8;
 constexpr int64_t kPulseColumnRamp = 11;
 constexpr int64_t kOutlets = 6;
 constexpr int64_t kLastUnitRow = 125;
+constexpr int kPlotPictureWidth = 2000;
+constexpr int kPlotPictureHeight = 1500;
 
 }  // namespace
 
@@ -85,6 +87,8 @@ void MainWindow::Event_Open() {
   }
   LightMask = 0;
   for (int64_t outlet = 0; outlet < kOutlets; ++outlet) ShowHideLights(outlet);
+
+  PlotPicture = std::make_shared<ui::Picture>(kPlotPictureWidth, kPlotPictureHeight);
 
   ReadingIndex = 0;
   CollectingData = false;

@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/picture.h"
 
 namespace krv {
 
@@ -77,6 +80,8 @@ struct WindowState {
   int64_t HSDumpMode = 0;
   bool EnhancedActive = false;
   std::string SaveCommandString;
+  // The off-screen picture of the dump plot, made at start-up.
+  std::shared_ptr<ui::Picture> PlotPicture;
 
   // Data rows and status: row m live, row m + 128 the reading
   DataArray<513> DataCounts = DataArray<513>(kDataRows);

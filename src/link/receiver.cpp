@@ -5,6 +5,7 @@
 #include "link/reply_decoder.h"
 #include "link/reply_frame.h"
 #include "link/status_codes.h"
+#include "ui/controls.h"
 
 namespace krv {
 
@@ -17,7 +18,12 @@ constexpr int64_t kRescanGuardTicks = 600;
 // once every 600 platform ticks.
 void LinkFailure(MainWindow& w, size_t row) {
   w.MonitorStatus[row] = w.RcvString.empty() ? StatusNoConnection : StatusEchoMismatch;
-  w.HSDumpMode = 0;
+  // This is how every high-speed dump ends: the stream falls silent, and what
+  // is left in place of the echo fails the check.
+  if (w.HSDumpMode != 0) {
+    w.HSDumpMode = 0;
+    w.Get<ui::PopupMenu>("DataSelectMenu").SetListIndex(0);
+  }
   if (w.SerialPortOpen) {
     w.Platform().port.Close();
     w.SerialPortOpen = false;
@@ -42,6 +48,7 @@ void MainWindow::tsWaitforData() {
   if (!arrived.empty()) {
     RcvString += arrived;
     RcvWaitCount = 1;
+    if (HSDumpMode >= 2) HSDumpStep();
   }
   if (readOk) {
     if (!arrived.empty()) return;
@@ -58,6 +65,10 @@ void MainWindow::tsWaitforData() {
     return;
   }
   RcvString.erase(0, XmtString.size());
+  if (HSDumpMode == 1) {
+    HSDumpSpeedSwitch();
+    return;
+  }
   State = StateReturn;
   if (!AnswerIsDecoded(*this)) return;
 

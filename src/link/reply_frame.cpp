@@ -5,15 +5,11 @@
 
 namespace krv::link {
 
-namespace {
-
 std::string DecimalLine(std::string_view label, std::string_view bytes) {
   std::string line(label);
   for (const char byte : bytes) line += std::to_string(static_cast<uint8_t>(byte)) + " ";
   return line + "\r\n";
 }
-
-}  // namespace
 
 bool EchoCheck(std::string_view received, std::string_view sent) { return received.starts_with(sent); }
 

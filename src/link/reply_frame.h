@@ -17,6 +17,9 @@ int64_t ValidateReplyFrame(std::string_view reply, uint8_t startByte, int64_t un
 // The payload of a good reply frame: all but start, address and checksum.
 std::string_view ReplyPayload(std::string_view reply);
 
+// A trace line: the label, every byte as a decimal number followed by a blank, CR LF.
+std::string DecimalLine(std::string_view label, std::string_view bytes);
+
 // The trace of one exchange: "Xmt: " and "Rcv: " lines of decimal bytes.
 std::string TrafficLines(std::string_view sent, std::string_view received);
 

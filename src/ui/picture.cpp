@@ -1,6 +1,9 @@
 #include "ui/picture.h"
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <memory>
 
 namespace krv::ui {
@@ -17,6 +20,7 @@ class Picture::PixelGraphics final : public ui::Graphics {
   void SetPenWidth(int width) override { pen_ = std::max(1, width); }
   void SetFont(const Font&) override {}
   void DrawLine(int x1, int y1, int x2, int y2) override {
+    if (!ClipToPicture(x1, y1, x2, y2)) return;
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -60,6 +64,42 @@ class Picture::PixelGraphics final : public ui::Graphics {
   }
 
  private:
+  // Cuts the line to the part that can touch the picture, so a line reaching
+  // far outside costs no more than its visible part; false when none can.
+  bool ClipToPicture(int& x1, int& y1, int& x2, int& y2) const {
+    const double left = -pen_;
+    const double top = -pen_;
+    const double right = picture_.width_;
+    const double bottom = picture_.height_;
+    const auto inside = [&](int x, int y) { return x >= left && x <= right && y >= top && y <= bottom; };
+    if (inside(x1, y1) && inside(x2, y2)) return true;
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    double enter = 0;
+    double leave = 1;
+    const std::array<std::pair<double, double>, 4> edges = {{{-dx, x1 - left}, {dx, right - x1}, {-dy, y1 - top}, {dy, bottom - y1}}};
+    for (const auto& [p, q] : edges) {
+      if (p == 0) {
+        if (q < 0) return false;
+        continue;
+      }
+      const double t = q / p;
+      if (p < 0) {
+        enter = std::max(enter, t);
+      } else {
+        leave = std::min(leave, t);
+      }
+    }
+    if (enter > leave) return false;
+    const double startX = x1 + enter * dx;
+    const double startY = y1 + enter * dy;
+    x2 = static_cast<int>(std::lround(x1 + leave * dx));
+    y2 = static_cast<int>(std::lround(y1 + leave * dy));
+    x1 = static_cast<int>(std::lround(startX));
+    y1 = static_cast<int>(std::lround(startY));
+    return true;
+  }
+
   Picture& picture_;
   Color color_ = 0x000000;
   int pen_ = 1;

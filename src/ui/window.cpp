@@ -114,6 +114,14 @@ void Window::TypeKey(const std::string& key) {
   if (KeyDown) Dispatch([&] { KeyDown(key); });
 }
 
+void Window::Close() {
+  if (Closed) Dispatch([&] { Closed(); });
+}
+
+void Window::Resize(int width, int height) {
+  if (Resized) Dispatch([&] { Resized(width, height); });
+}
+
 bool Window::Dispatch(const std::function<void()>& event) {
   try {
     event();

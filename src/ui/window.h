@@ -100,6 +100,12 @@ class Window {
 
   // The window's own key handler; true when it consumed the key.
   std::function<bool(const std::string& key)> KeyDown;
+  // The user closed the window (one with a close button): Closed.
+  void Close();
+  std::function<void()> Closed;
+  // The user resized the window (a resizable one): Resized with its new size.
+  void Resize(int width, int height);
+  std::function<void(int width, int height)> Resized;
 
   // Runs one event; an exception that escapes it goes to the unhandled slot and
   // the program goes on. Returns false when it failed.

@@ -22,6 +22,21 @@ TEST(Picture, DrawsLinesAndClearsStripsClippedToItsEdges) {
   EXPECT_EQ(picture.Pixel(3, 9), Picture::kBackground);
 }
 
+TEST(Picture, ALineReachingFarOutsideDrawsOnlyItsVisiblePart) {
+  Picture picture(20, 10);
+  Graphics& g = picture.Graphics();
+  g.SetForeColor(0x0000FF);
+  // A step of one pixel to the right from two billion pixels above: without
+  // clipping every one of those pixels would be walked.
+  g.DrawLine(1, -2'000'000'000, 2, 5);
+  g.DrawLine(10, 4, 11, 2'000'000'000);
+  for (int y = 0; y <= 5; ++y) EXPECT_EQ(picture.Pixel(2, y), 0x0000FFu) << y;
+  EXPECT_EQ(picture.Pixel(2, 6), Picture::kBackground);
+  EXPECT_EQ(picture.Pixel(1, 0), Picture::kBackground);
+  for (int y = 4; y < 10; ++y) EXPECT_EQ(picture.Pixel(10, y), 0x0000FFu) << y;
+  EXPECT_EQ(picture.Pixel(11, 9), Picture::kBackground);
+}
+
 TEST(Picture, CopiesPartsOfAnotherPicture) {
   Picture source(4, 4);
   source.Graphics().SetForeColor(0xFF0000);
