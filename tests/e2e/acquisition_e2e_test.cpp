@@ -76,7 +76,11 @@ TEST_F(AcquisitionEndToEnd, ReadingsGoOnAcrossAnUnplugAndReplug) {
   EXPECT_TRUE(w.SerialPortOpen);
   for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusGoodLightOff) << "monitor " << m;
 
+  // The terminal goes once the bytes already on their way are out; until then a
+  // rescan could still open it.
   bus.Unplug();
+  for (int i = 0; i < 200 && pty.Connected(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_FALSE(pty.Connected());
   const int64_t lastGood = w.ReadingIndex;
   ASSERT_TRUE(ReadingDone(lastGood + 2));
   EXPECT_FALSE(w.SerialPortOpen);

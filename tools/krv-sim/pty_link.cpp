@@ -85,6 +85,11 @@ std::string PtyLink::DevicePath() const {
   return device_;
 }
 
+bool PtyLink::Connected() const {
+  std::lock_guard lock(mutex_);
+  return master_ >= 0;
+}
+
 void PtyLink::Serve() {
   while (running_) {
     int master;

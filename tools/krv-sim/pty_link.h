@@ -28,6 +28,8 @@ class PtyLink {
   void Stop();
   // The terminal's device path now (the host opens this, or the link).
   std::string DevicePath() const;
+  // The terminal is open: false once an unplug has taken effect.
+  bool Connected() const;
 
  private:
   bool OpenTerminal();
