@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "control_painter.h"
@@ -135,11 +136,22 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
-  if (window_.Record().closeButton) {
-    QWidget::closeEvent(event);
-  } else {
+  if (!window_.Record().closeButton) {
     event->ignore();
+    return;
   }
+  window_.Close();
+  // A closed window shows again as a new one would: at its design size.
+  if (window_.Record().resizable) resize(window_.Record().width, window_.Record().height);
+  QWidget::closeEvent(event);
+  afterEvent_();
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!window_.Record().resizable) return;
+  window_.Resize(width(), height());
+  afterEvent_();
 }
 
 void WindowWidget::OpenMenu(ui::PopupMenu& menu) {

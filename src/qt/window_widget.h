@@ -37,6 +37,8 @@ class WindowWidget final : public QWidget {
   // A window without a close button is not closed by the window manager
   // either; it ends when the application quits.
   void closeEvent(QCloseEvent* event) override;
+  // A resizable window tells its model the new size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct Painted {
