@@ -70,5 +70,31 @@ TEST(PlotWindowHost, ShowsTheTracesOfAShortDump) {
   EXPECT_EQ(plot.PlotDataLabel(3).Text(), std::to_string(60 + static_cast<int>(40 * std::cos(399 / 9.0))));
 }
 
+TEST(PlotWindowHost, CanvasFollowsTheWindowAndAClosedWindowComesBackFromItsDesign) {
+  testing::WindowFixture f;
+  QtDesktop desktop;
+  MainWindow& w = *f.window;
+  w.Ui().OpenControls();
+  ASSERT_TRUE(w.OpenWindow());
+  w.Ui().SetDesktop(desktop);
+  w.ShowPlotWindow();
+  PlotWindow& plot = *w.PlotWindowInstance();
+  WindowWidget* widget = desktop.WidgetOf(plot.Ui());
+  ASSERT_NE(widget, nullptr);
+
+  widget->resize(1200, 700);
+  EXPECT_EQ(plot.PlotCanvas().Bounds(), (ui::Rect{20, 59, 1160, 621}));
+  plot.OffsetLabel().SetText("700  Offset");
+  EXPECT_TRUE(widget->close());
+  EXPECT_TRUE(plot.Closed());
+
+  w.ShowPlotWindow();
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_FALSE(plot.Closed());
+  EXPECT_EQ(widget->size(), QSize(1048, 628));
+  EXPECT_EQ(plot.PlotCanvas().Bounds(), (ui::Rect{20, 59, 1008, 549}));
+  EXPECT_EQ(plot.OffsetLabel().Text(), "500 Offset");
+}
+
 }  // namespace
 }  // namespace krv::qt

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/main_window.h"
+#include "krv-sim/interface_unit.h"
+#include "krv-sim/pty_link.h"
+#include "link/frames.h"
+#include "link/status_codes.h"
+#include "qt/qt_serial_port.h"
+#include "support/fake_clock.h"
+#include "support/fake_shell.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_folder.h"
+#include "ui/controls.h"
+
+namespace krv {
+namespace {
+
+// A dump over a pseudo-terminal with the real serial port adapter, polled every
+// 50 ms: the port is closed and opened again at 9600 baud after the echo, the
+// stream is drawn whole, and silence ends the dump as a failed echo.
+TEST(DumpEndToEnd, StreamOverThePortIsDrawnWhole) {
+  testing::TempFolder folder;
+  sim::InterfaceUnit bus{9};
+  bus.AddUnit(2, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  bus.SetPacing({.fast = false});
+  sim::PtyLink pty{bus, folder.path() / "SLAB_USBtoUART"};
+  ASSERT_TRUE(pty.Start());
+  setenv("KRV_EXTRA_PORTS", (folder.path() / "SLAB_USBtoUART").c_str(), 1);
+  qt::QtSerialPort port;
+  testing::FakeClock clock;
+  testing::FaultyFileSystem files;
+  testing::FakeShell shell;
+  MainWindow w(PlatformServices{clock, port, files, shell, {folder.path()}});
+  ASSERT_TRUE(w.OpenWindow());
+  w.CommPort = "ZentravikHOBX";
+  w.StateReturn = "SaveData";
+  w.tsPortReset();
+  ASSERT_TRUE(w.SerialPortOpen);
+
+  w.MonitorRead = 2;
+  w.HSDumpMode = 1;
+  w.ShowPlotWindow();
+  w.KRVxmt(link::AddressByte(2), link::RequestBody(link::Request::Dump, 0));
+  for (int tick = 0; tick < 200 && w.State == "WaitforData"; ++tick) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    w.tsWaitforData();
+  }
+  port.Close();
+  pty.Stop();
+  unsetenv("KRV_EXTRA_PORTS");
+
+  EXPECT_EQ(w.State, "SaveData");
+  EXPECT_EQ(w.HSDumpMode, 0);
+  EXPECT_EQ(w.MonitorStatus[2], StatusNoConnection);
+  const std::vector<sim::Report> reports = bus.TakeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  const std::vector<int64_t>& dump = reports[0].dump;
+  ASSERT_EQ(dump.size(), 64u * 4);
+  EXPECT_EQ(w.Receiver.Xplot, 64);
+  // The last sample's values are shown; its black trace ends at x = 65 (the
+  // other traces of this stream run above the picture there).
+  const int64_t a = dump[63 * 4 + 1];
+  EXPECT_EQ(w.PlotWindowInstance()->PlotDataLabel(1).Text(), std::to_string(a));
+  EXPECT_EQ(w.PlotWindowInstance()->PlotDataLabel(3).Text(), std::to_string(dump.back()));
+  EXPECT_EQ(w.PlotPicture->Pixel(65, static_cast<int>(500 - a)), 0x000000u);
+}
+
+}  // namespace
+}  // namespace krv
