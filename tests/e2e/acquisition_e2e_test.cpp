@@ -4,18 +4,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <thread>
 
-#include "app/main_window.h"
+#include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "krv-sim/pty_link.h"
 #include "link/status_codes.h"
-#include "qt/qt_serial_port.h"
-#include "support/fake_clock.h"
-#include "support/fake_shell.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
 
 namespace krv {
 namespace {
@@ -23,28 +16,23 @@ namespace {
 // The whole core on the real serial port adapter against the simulator on a
 // pseudo-terminal: three monitors read every 10 s. The fake clock moves 50 ms
 // per timer tick while the test waits a little real time for the terminal.
-class AcquisitionEndToEnd : public ::testing::Test {
+class AcquisitionEndToEnd : public ::testing::Test, protected testing::PtyRig {
  protected:
+  AcquisitionEndToEnd() : PtyRig(3) {}
   void SetUp() override {
     bus.AddUnits(1, 3, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
-    ASSERT_TRUE(pty.Start());
-    setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
+    ASSERT_TRUE(Plug());
     clock.SetLocal({2024, 3, 5, 10, 17, 5});
-    window = std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {folder.path()}});
-    ASSERT_TRUE(window->OpenWindow());
-    window->UpdateInt = 10;
-    window->MonitorMax = 3;
-    window->CommPort = "ZentravikHOBX";
+    ASSERT_TRUE(window.OpenWindow());
+    window.UpdateInt = 10;
+    window.MonitorMax = 3;
+    window.CommPort = "ZentravikHOBX";
   }
-  void TearDown() override {
-    window->Event_Close();
-    pty.Stop();
-    unsetenv("KRV_EXTRA_PORTS");
-  }
+  void TearDown() override { window.Event_Close(); }
   void Tick() {
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
     clock.AdvanceMs(50);
-    window->MainTimer_Action();
+    window.MainTimer_Action();
   }
   // Ticks until the condition holds; false when it did not within the limit.
   bool TickUntil(const std::function<bool()>& done, int limit = 2000) {
@@ -55,23 +43,13 @@ class AcquisitionEndToEnd : public ::testing::Test {
     return done();
   }
   bool ReadingDone(int64_t index) {
-    return TickUntil([&] { return window->ReadingIndex >= index && !window->CollectingData; });
+    return TickUntil([&] { return window.ReadingIndex >= index && !window.CollectingData; });
   }
-  int64_t ReadingStatus(int64_t monitor) const { return window->MonitorStatus[monitor + kReadingCopy]; }
-
-  testing::TempFolder folder;
-  std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
-  sim::InterfaceUnit bus{3};
-  sim::PtyLink pty{bus, folder.path() / "SLAB_USBtoUART"};
-  qt::QtSerialPort port;
-  testing::FakeClock clock;
-  testing::FaultyFileSystem files;
-  testing::FakeShell shell;
-  std::unique_ptr<MainWindow> window;
+  int64_t ReadingStatus(int64_t monitor) const { return window.MonitorStatus[monitor + kReadingCopy]; }
 };
 
 TEST_F(AcquisitionEndToEnd, ReadingsGoOnAcrossAnUnplugAndReplug) {
-  MainWindow& w = *window;
+  MainWindow& w = window;
   ASSERT_TRUE(ReadingDone(3));
   EXPECT_TRUE(w.SerialPortOpen);
   for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusGoodLightOff) << "monitor " << m;

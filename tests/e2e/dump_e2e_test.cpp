@@ -4,16 +4,10 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/main_window.h"
+#include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "krv-sim/pty_link.h"
 #include "link/frames.h"
 #include "link/status_codes.h"
-#include "qt/qt_serial_port.h"
-#include "support/fake_clock.h"
-#include "support/fake_shell.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -23,18 +17,12 @@ namespace {
 // 50 ms: the port is closed and opened again at 9600 baud after the echo, the
 // stream is drawn whole, and silence ends the dump as a failed echo.
 TEST(DumpEndToEnd, StreamOverThePortIsDrawnWhole) {
-  testing::TempFolder folder;
-  sim::InterfaceUnit bus{9};
+  testing::PtyRig rig(9);
+  sim::InterfaceUnit& bus = rig.bus;
   bus.AddUnit(2, {.kind = sim::UnitKind::Plain, .newFormat = true});
   bus.SetPacing({.fast = false});
-  sim::PtyLink pty{bus, folder.path() / "SLAB_USBtoUART"};
-  ASSERT_TRUE(pty.Start());
-  setenv("KRV_EXTRA_PORTS", (folder.path() / "SLAB_USBtoUART").c_str(), 1);
-  qt::QtSerialPort port;
-  testing::FakeClock clock;
-  testing::FaultyFileSystem files;
-  testing::FakeShell shell;
-  MainWindow w(PlatformServices{clock, port, files, shell, {folder.path()}});
+  ASSERT_TRUE(rig.Plug());
+  MainWindow& w = rig.window;
   ASSERT_TRUE(w.OpenWindow());
   w.CommPort = "ZentravikHOBX";
   w.StateReturn = "SaveData";
@@ -49,9 +37,8 @@ TEST(DumpEndToEnd, StreamOverThePortIsDrawnWhole) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     w.tsWaitforData();
   }
-  port.Close();
-  pty.Stop();
-  unsetenv("KRV_EXTRA_PORTS");
+  rig.port.Close();
+  rig.pty.Stop();
 
   EXPECT_EQ(w.State, "SaveData");
   EXPECT_EQ(w.HSDumpMode, 0);

@@ -2,19 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <thread>
 
-#include "app/main_window.h"
+#include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "krv-sim/pty_link.h"
 #include "link/frames.h"
 #include "link/status_codes.h"
-#include "qt/qt_serial_port.h"
-#include "support/fake_clock.h"
-#include "support/fake_shell.h"
-#include "support/faulty_file_system.h"
-#include "support/temp_folder.h"
 
 namespace krv {
 namespace {
@@ -25,57 +18,41 @@ using link::RequestBody;
 
 // The core's sender and receiver on the real serial port adapter, against the
 // simulator on a pseudo-terminal at the real line speed, polled every 50 ms.
-class LinkEndToEnd : public ::testing::Test {
+class LinkEndToEnd : public ::testing::Test, protected testing::PtyRig {
  protected:
+  LinkEndToEnd() : PtyRig(3) {}
   void SetUp() override {
     bus.AddUnits(1, 3, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
     bus.AddUnit(4, {.kind = sim::UnitKind::Typed});
     bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
     bus.SetPacing({.fast = false});
-    ASSERT_TRUE(pty.Start());
-    setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
-    window = std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {folder.path()}});
-    window->StateReturn = "CheckStatus";
-    window->TicksEntry = 100'000;
+    ASSERT_TRUE(Plug());
+    window.StateReturn = "CheckStatus";
+    window.TicksEntry = 100'000;
     OpenPort();
-  }
-  void TearDown() override {
-    port.Close();
-    pty.Stop();
-    unsetenv("KRV_EXTRA_PORTS");
   }
   void OpenPort() {
     const std::vector<std::string> listed = port.ListPorts();
     ASSERT_FALSE(listed.empty());
     ASSERT_EQ(listed.front(), "SLAB_USBtoUART");
     ASSERT_TRUE(port.Open(listed.front(), {}));
-    window->SerialPortOpen = true;
+    window.SerialPortOpen = true;
   }
   void Exchange(int64_t address, const std::string& body, int64_t monitorRead) {
-    window->MonitorRead = monitorRead;
-    window->KRVxmt(AddressByte(address), body);
-    for (int tick = 0; tick < 200 && window->State == "WaitforData"; ++tick) {
+    window.MonitorRead = monitorRead;
+    window.KRVxmt(AddressByte(address), body);
+    for (int tick = 0; tick < 200 && window.State == "WaitforData"; ++tick) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      window->tsWaitforData();
+      window.tsWaitforData();
     }
   }
   std::vector<int64_t> Row(const DataArray<513>& data, int64_t row) const {
     return {data[row].begin() + 1, data[row].begin() + 1 + data[row][0]};
   }
-
-  testing::TempFolder folder;
-  std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
-  sim::InterfaceUnit bus{3};
-  sim::PtyLink pty{bus, folder.path() / "SLAB_USBtoUART"};
-  qt::QtSerialPort port;
-  testing::FakeClock clock;
-  testing::FaultyFileSystem files;
-  testing::FakeShell shell;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(LinkEndToEnd, PolledMonitorsGiveTheRowsTheSimulatorSent) {
-  MainWindow& w = *window;
+  MainWindow& w = window;
   Exchange(127, RequestBody(Request::MonitorControl, 0, std::string{'\0', '\x00', '\x43'}), 1);
   Exchange(127, RequestBody(Request::BinStart), 1);
   Exchange(125, RequestBody(Request::OutletSwitch, 3, std::string(6, '\x10')), 1);
@@ -102,7 +79,7 @@ TEST_F(LinkEndToEnd, PolledMonitorsGiveTheRowsTheSimulatorSent) {
 }
 
 TEST_F(LinkEndToEnd, UnplugMidReplyClosesThePortAndReplugServesAgain) {
-  MainWindow& w = *window;
+  MainWindow& w = window;
   w.SerialPortTicks = 0;
   bus.InjectFault(2, {sim::Fault::DropMidReply});
   Exchange(2, RequestBody(Request::ReadLive), 2);
