@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "link/status_codes.h"
+#include "screens/status_colors.h"
+#include "screens/ticked_window.h"
+
+namespace krv {
+namespace {
+
+using screens::kBlack;
+using screens::kGrey;
+using screens::StatusColor;
+
+class DisplayRefresh : public ::testing::Test, public testing::TickedWindow {};
+
+TEST_F(DisplayRefresh, FirstTickShowsTheStatusScreenOfTheLatestReading) {
+  Start(5, 8);
+  const int64_t readingStatus[] = {StatusGood, 24, StatusNoConnection, StatusNoResponse};
+  for (int64_t m = 5; m <= 8; ++m) {
+    w.MonitorStatus[m] = StatusGood;
+    w.MonitorStatus[m + kReadingCopy] = readingStatus[m - 5];
+  }
+  Tick();
+
+  EXPECT_FALSE(w.StartupFlag);
+  EXPECT_EQ(Page(), 0);
+  for (int64_t m = 1; m <= 120; ++m) {
+    const bool inRange = m >= 5 && m <= 8;
+    EXPECT_EQ(w.StatusBox[m]->Visible(), inRange) << "box " << m;
+    EXPECT_EQ(w.StatusLabel[m]->Visible(), inRange) << "label " << m;
+  }
+  for (int64_t m = 5; m <= 8; ++m) EXPECT_EQ(BoxColor(m), StatusColor(readingStatus[m - 5])) << "box " << m;
+  for (const char* black : {"MonitorStatusLabel", "FileText", "SelectLabel"}) EXPECT_EQ(TextColor(black), kBlack) << black;
+  for (const char* grey : {"LiveText", "MonitorDataLabel", "PrefsLabel", "LightsLabel", "HelpLabel"}) {
+    EXPECT_EQ(TextColor(grey), kGrey) << grey;
+  }
+  EXPECT_EQ(w.Get<ui::Label>("MonitorDataLabel").Text(), "Monitor 5");
+  // The data page's single-monitor controls stay hidden.
+  EXPECT_FALSE(w.ChText[1]->Visible());
+  EXPECT_FALSE(w.Get<ui::Line>("LineData1").Visible());
+}
+
+TEST_F(DisplayRefresh, OutletsInUseShowTheirBoxesAtStartUpAndAChangeAloneRedrawsNothing) {
+  Start(1, 2);
+  w.ChannelCheck[1][0] = 1;
+  w.ChannelCheck[4][3] = 2;
+  for (int64_t outlet = 0; outlet < 6; ++outlet) w.ShowHideLights(outlet);
+  Tick();
+  for (int64_t i = 1; i <= 6; ++i) {
+    EXPECT_EQ(w.LightBox[i]->Visible(), i == 2 || i == 5) << "outlet " << i;
+    EXPECT_EQ(w.LightNumber[i]->Visible(), i == 2 || i == 5) << "outlet " << i;
+  }
+
+  w.MonitorStatus[1 + kReadingCopy] = StatusGood;
+  w.ChannelCheck[1][0] = 0;
+  w.ShowHideLights(1);
+  Tick();
+  EXPECT_EQ(w.LightMask, 1 << 4);
+  EXPECT_FALSE(w.LightBox[2]->Visible());
+  EXPECT_TRUE(w.LightBox[5]->Visible());
+  EXPECT_EQ(BoxColor(1), StatusColor(StatusNone));  // not redrawn
+}
+
+// A reading start asks for the status screen of the latest reading; the view
+// changes at the end of that tick while MonitorRead keeps the reading's place.
+TEST_F(DisplayRefresh, AReadingStartReturnsTheDataScreenToTheStatusScreen) {
+  Start(1, 9);
+  w.UpdateInt = 60;
+  Tick();
+  w.Get<ui::Label>("MonitorDataLabel").SetText("Monitor 7");
+  w.MonSingleNext = 7;
+  w.AllFlagNext = false;
+  w.LiveDataNext = true;
+  Tick();
+  ASSERT_FALSE(w.AllFlag);
+  ASSERT_EQ(w.MonSingle, 7);
+  while (!w.CollectingData) Tick();
+  EXPECT_TRUE(w.AllFlag);
+  EXPECT_FALSE(w.LiveData);
+  EXPECT_EQ(w.MonitorRead, 1);
+  EXPECT_TRUE(w.StatusBox[9]->Visible());
+  EXPECT_EQ(TextColor("MonitorStatusLabel"), kBlack);
+  EXPECT_EQ(TextColor("MonitorDataLabel"), kGrey);
+  EXPECT_EQ(w.StatusLabel[1]->Text(), "1");
+}
+
+// Each request is computed from the current bank; two of them between two
+// ticks move it one bank, with one redraw.
+TEST_F(DisplayRefresh, TwoBankRequestsBetweenTwoTicksGiveOneRedraw) {
+  Start(4, 4);
+  w.AllFlagNext = false;
+  Tick();
+  w.MonitorStatus[4 + kReadingCopy] = StatusGood;
+  for (int click = 0; click < 2; ++click) w.ShowBankNext = w.ShowBank + 1;
+  Tick();
+  EXPECT_EQ(w.ShowBank, 1);
+  EXPECT_EQ(BoxColor(1), StatusColor(StatusGood));
+
+  w.MonitorStatus[4 + kReadingCopy] = 24;
+  Tick();
+  EXPECT_EQ(BoxColor(1), StatusColor(StatusGood));  // nothing asked for a redraw
+}
+
+TEST_F(DisplayRefresh, ADataKindDifferingOnlyInCaseIsNoChange) {
+  Start(2, 2);
+  w.AllFlagNext = false;
+  w.ShowDataTypeNext = "Counts";
+  Tick();
+  ASSERT_EQ(w.ShowDataType, "Counts");
+  w.MonitorStatus[2 + kReadingCopy] = StatusGood;
+  w.ShowDataTypeNext = "COUNTS";
+  Tick();
+  EXPECT_EQ(w.ShowDataType, "Counts");
+  EXPECT_EQ(BoxColor(1), StatusColor(StatusNone));
+}
+
+// The totals view is drawn only in test mode, at the next redraw after
+// "Totals" is chosen; the choice alone changes nothing on screen.
+TEST_F(DisplayRefresh, TotalsViewIsDrawnAtTheNextRedrawInTestModeOnly) {
+  Start(3, 3);
+  w.AllFlagNext = false;
+  w.TestMode = -1;
+  Tick();
+  auto& totals = w.Get<ui::Label>("TotalsLabel");
+  auto& menu = w.Get<ui::PopupMenu>("DataSelectMenu");
+  w.Ui().Choose(menu, 2);
+  ASSERT_EQ(menu.Text(), "Totals");
+  w.TotalBins = 12;
+  w.TotalStatus[3] = 7;
+  w.TotalLightSensor[3] = 2;
+  w.SetBoxColor(1, StatusGood);
+  Tick();
+  EXPECT_EQ(totals.Text(), "");
+
+  w.ShowBankNext = 1;
+  Tick();
+  EXPECT_EQ(totals.Text(), "R 12  ST 7  LS 2");
+  EXPECT_EQ(BoxColor(1), StatusColor(StatusNone));
+
+  w.TestMode = 0;
+  w.ShowBankNext = 0;
+  Tick();
+  EXPECT_EQ(totals.Text(), "");
+}
+
+}  // namespace
+}  // namespace krv
