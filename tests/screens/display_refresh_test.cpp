@@ -64,10 +64,13 @@ TEST_F(DisplayRefresh, OutletsInUseShowTheirBoxesAtStartUpAndAChangeAloneRedraws
 }
 
 // A reading start asks for the status screen of the latest reading; the view
-// changes at the end of that tick while MonitorRead keeps the reading's place.
+// changes at the end of that tick while MonitorRead keeps the reading's first
+// unit.
 TEST_F(DisplayRefresh, AReadingStartReturnsTheDataScreenToTheStatusScreen) {
   Start(1, 9);
   w.UpdateInt = 60;
+  w.ChannelCheck[0][0] = 1;
+  w.ShowHideLights(0);
   Tick();
   w.Get<ui::Label>("MonitorDataLabel").SetText("Monitor 7");
   w.MonSingleNext = 7;
@@ -79,11 +82,28 @@ TEST_F(DisplayRefresh, AReadingStartReturnsTheDataScreenToTheStatusScreen) {
   while (!w.CollectingData) Tick();
   EXPECT_TRUE(w.AllFlag);
   EXPECT_FALSE(w.LiveData);
-  EXPECT_EQ(w.MonitorRead, 1);
+  EXPECT_EQ(w.MonitorRead, kLightControllerAddress);  // the reading reads the light controller first
   EXPECT_TRUE(w.StatusBox[9]->Visible());
   EXPECT_EQ(TextColor("MonitorStatusLabel"), kBlack);
   EXPECT_EQ(TextColor("MonitorDataLabel"), kGrey);
   EXPECT_EQ(w.StatusLabel[1]->Text(), "1");
+}
+
+// The source labels follow a change of source on whatever page is shown.
+TEST_F(DisplayRefresh, AReadingStartMarksTheLatestReadingOnThePreferencesPage) {
+  Start(1, 2);
+  w.UpdateInt = 60;
+  Tick();
+  w.LiveDataNext = true;
+  w.TabSelectNext = 1;
+  Tick();
+  ASSERT_EQ(TextColor("FileText"), kGrey);
+  while (!w.CollectingData) Tick();
+  EXPECT_EQ(Page(), 1);
+  EXPECT_FALSE(w.LiveData);
+  EXPECT_EQ(TextColor("FileText"), kBlack);
+  EXPECT_EQ(TextColor("LiveText"), kGrey);
+  EXPECT_FALSE(w.StatusBox[1]->Visible());
 }
 
 // Each request is computed from the current bank; two of them between two
