@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "link/reply_decoder.h"
+#include "protocol/link/reply_decoder.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string FullEnhancedPayload() {
 }
 
 void BM_DecodeFullEnhancedReply(benchmark::State& bench) {
-  auto window = std::make_unique<krv::WindowState>();
+  auto window = std::make_unique<krv::DataRows>();
   const std::string payload = FullEnhancedPayload();
   for (auto _ : bench) {
     krv::link::DecodeReply(*window, 130, payload);
@@ -31,7 +31,7 @@ void BM_DecodeFullEnhancedReply(benchmark::State& bench) {
 BENCHMARK(BM_DecodeFullEnhancedReply);
 
 void BM_DecodeCountsReply(benchmark::State& bench) {
-  auto window = std::make_unique<krv::WindowState>();
+  auto window = std::make_unique<krv::DataRows>();
   std::string payload(65, '\x12');
   payload[0] = 0;
   for (auto _ : bench) {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "link/frames.h"
-#include "link/reply_decoder.h"
-#include "link/status_codes.h"
+#include "protocol/link/frames.h"
+#include "protocol/link/reply_decoder.h"
+#include "protocol/link/status_codes.h"
 #include "support/fake_clock.h"
 #include "support/fake_serial_port.h"
 #include "support/fake_shell.h"

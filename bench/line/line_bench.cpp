@@ -20,7 +20,7 @@
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
-#include "link/frames.h"
+#include "protocol/link/frames.h"
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "qt/qt_serial_port.h"

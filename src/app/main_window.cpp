@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "screens/window_design.h"
+#include "app/screens/window_design.h"
 
 namespace krv {
 

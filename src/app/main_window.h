@@ -7,7 +7,7 @@
 
 #include "app/platform_services.h"
 #include "app/window_state.h"
-#include "link/plot_window.h"
+#include "app/screens/plot_window.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -24,14 +24,14 @@ class MainWindow : public WindowState {
 
   PlatformServices& Platform() { return platform_; }
 
-  // Time base (app/time_base.cpp)
+  // Time base (cycle/time_base.cpp)
   int64_t GetTime();
   void ShowReadingInfo();
 
-  // Fault log (app/fault_log.cpp)
+  // Fault log (cycle/fault_log.cpp)
   void WriteFaultLog(const std::string& message);
 
-  // Window and control model (app/window_controls.cpp; the design tables in screens/)
+  // Window and control model (window_controls.cpp; the design tables in screens/)
   ui::Window& Ui() { return ui_; }
   // The control of that name (and array index), of kind K; throws
   // ui::ControlLookupError when there is none of that kind.
@@ -50,7 +50,7 @@ class MainWindow : public WindowState {
 
   // ---- Acquisition cycle: start-up, state machine, scheduler, tick epilogue (app/)
 
-  // Start-up and shutdown (app/startup.cpp)
+  // Start-up and shutdown (cycle/startup.cpp)
   void App_Open();
   // Runs the Open handler as an event; an exception that escapes it is logged
   // and gives false: the program then quits, since its timer never started.
@@ -58,24 +58,24 @@ class MainWindow : public WindowState {
   void Event_Open();
   void Event_Close();
 
-  // The 50 ms timer and its states (app/timer_action.cpp, app/check_status.cpp,
-  // app/unit_polling.cpp)
+  // The 50 ms timer and its states (cycle/timer_action.cpp, cycle/check_status.cpp,
+  // cycle/unit_polling.cpp)
   void MainTimer_Action();
   void tsCheckStatus(TimerTick& tick);
   void tsMonLoop(TimerTick& tick);
   void tsSaveData(TimerTick& tick);
 
-  // End of every tick (app/tick_epilogue.cpp, app/countdown_display.cpp)
+  // End of every tick (cycle/tick_epilogue.cpp, cycle/countdown_display.cpp)
   void TickEpilogue(const TimerTick& tick);
   void ShowTime2Go();
 
-  // Port search (app/port_reset.cpp): the heading asks for a search, a row
+  // Port search (link/port_reset.cpp): the heading asks for a search, a row
   // chooses its port and asks for one.
   void tsPortReset();
   bool PortText_MouseDown(ui::Label& label, int x, int y);
   bool PortList_MouseDown(ui::Label& row, int x, int y);
 
-  // Key entry and test mode (app/key_entry.cpp): the key handler only stores
+  // Key entry and test mode (cycle/key_entry.cpp): the key handler only stores
   // the key; the tick's epilogue applies it.
   bool Event_KeyDown(const std::string& key);
   void ProcessKey();
@@ -92,7 +92,7 @@ class MainWindow : public WindowState {
   bool GoMonitorControl();
   // Writes the reply time of the chosen data kinds to the preferences page.
   void ShowUplinkDelay();
-  // High-speed dump and its plot window (link/hs_dump.cpp). The receiver hands
+  // High-speed dump and its plot window (link/hs_dump.cpp, screens/dump_plot.cpp). The receiver hands
   // over to the speed switch after a good echo of the dump command, and to the
   // dump step whenever bytes arrive after it.
   void HSDumpSpeedSwitch();
@@ -138,7 +138,7 @@ class MainWindow : public WindowState {
 
   // ---- Lights and environment control (lights/)
 
-  // Light schedule (lights/light_schedule.cpp)
+  // Light schedule (lights/light_timing.cpp)
   void ValidateLightTiming();
   void ShowHideLights(int64_t outlet);
   void ShowTime(int64_t value, int64_t column, int64_t row);

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "screens/window_design.h"
+#include "app/screens/window_design.h"
 #include "ui/event_hooks.h"
 
 namespace krv {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/link/addresses.h"
+#include "protocol/link/data_rows.h"
 #include "ui/picture.h"
 
 namespace krv {
@@ -18,19 +20,9 @@ class RoundRectangle;
 class Canvas;
 }  // namespace ui
 
-// Bus addresses.
-inline constexpr int64_t kLightControllerAddress = 125;
-inline constexpr int64_t kBroadcastAddress = 127;
-// Row m holds the live reply of unit m, row m + kReadingCopy that of the reading.
-inline constexpr int64_t kReadingCopy = 128;
-inline constexpr size_t kDataRows = 257;
-
-template <size_t Columns>
-using DataArray = std::vector<std::array<int64_t, Columns>>;
-
 // The whole state of the program, as the main window holds it. Names follow the
 // window's property names; the grouping follows what each group is for.
-struct WindowState {
+struct WindowState : DataRows {
   // Acquisition machine, tick timing and user-interface timing
   std::string State;
   std::string StateReturn;
@@ -82,17 +74,6 @@ struct WindowState {
   std::string SaveCommandString;
   // The off-screen picture of the dump plot, made at start-up.
   std::shared_ptr<ui::Picture> PlotPicture;
-
-  // Data rows and status: row m live, row m + 128 the reading
-  DataArray<513> DataCounts = DataArray<513>(kDataRows);
-  DataArray<513> DataMoves = DataArray<513>(kDataRows);
-  DataArray<513> DataLatency = DataArray<513>(kDataRows);
-  DataArray<129> DataDwell = DataArray<129>(kDataRows);
-  DataArray<33> DataRest = DataArray<33>(kDataRows);
-  DataArray<33> DataPosition = DataArray<33>(kDataRows);
-  DataArray<33> DataAux = DataArray<33>(kDataRows);
-  std::array<int64_t, kDataRows> MonitorStatus{};
-  std::array<bool, kDataRows> EnhancedDataRcvdFlag{};
 
   // Running totals, by monitor number
   DataArray<129> TotalCounts = DataArray<129>(129);

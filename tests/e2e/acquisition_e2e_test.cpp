@@ -8,7 +8,7 @@
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "link/status_codes.h"
+#include "protocol/link/status_codes.h"
 
 namespace krv {
 namespace {

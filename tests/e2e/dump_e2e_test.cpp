@@ -6,8 +6,8 @@
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "link/frames.h"
-#include "link/status_codes.h"
+#include "protocol/link/frames.h"
+#include "protocol/link/status_codes.h"
 #include "ui/controls.h"
 
 namespace krv {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "link/frames.h"
+#include "protocol/link/frames.h"
 #include "qt/qt_desktop.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"

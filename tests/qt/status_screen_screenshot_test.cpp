@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "qt/qt_desktop.h"
-#include "screens/status_colors.h"
+#include "app/screens/status_colors.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"

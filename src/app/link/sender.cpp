@@ -1,0 +1,35 @@
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "protocol/link/frames.h"
+
+namespace krv {
+
+namespace {
+
+// A port that fails while flushing or writing is gone (unplugged): it is closed,
+// and the exchange ends unanswered like any on a closed port.
+void DropFailedPort(MainWindow& window) {
+  window.Platform().port.Close();
+  window.SerialPortOpen = false;
+}
+
+}  // namespace
+
+void MainWindow::KRVxmt(const std::string& address, const std::string& body, int64_t /*expected*/) {
+  const std::string frame = link::RequestFrame(address, body);
+  if (SerialPortOpen && !platform_.port.Flush()) DropFailedPort(*this);
+  RcvString.clear();
+  if (SerialPortOpen && !platform_.port.Write(frame)) DropFailedPort(*this);
+  XmtString = frame;
+  RcvWaitCount = 6;
+  State = "WaitforData";
+}
+
+void MainWindow::GoTap() {
+  TapCount = std::min<int64_t>(TapCount, 15);
+  KRVxmt(link::AddressByte(TapNow), link::RequestBody(link::Request::Tap, static_cast<uint8_t>(TapCount)));
+  TapNow = 0;
+}
+
+}  // namespace krv

@@ -1,0 +1,134 @@
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/prefs/data_kind_squares.h"
+#include "protocol/settings/settings_text.h"
+
+namespace krv {
+
+namespace {
+
+constexpr const char* kSettingsFileName = "KRVSystem3 Settings.txt";
+
+using Message = std::optional<std::string>;
+
+// A label that the lights page has not built yet cannot carry its value.
+ui::Label& Existing(ui::Label* label) {
+  if (label == nullptr) throw ui::ControlLookupError("a lights-page label is missing");
+  return *label;
+}
+
+std::array<bool, 6> SquaresOn(MainWindow& w, const std::array<const char*, 6>& names) {
+  std::array<bool, 6> on{};
+  for (size_t i = 0; i < names.size(); ++i) on[i] = w.Get<ui::RoundRectangle>(names[i]).FillColor() != prefs::kSquareOff;
+  return on;
+}
+
+// A square whose state does not change keeps its fill, whatever shade of on it has.
+void SetSquares(MainWindow& w, const std::array<const char*, 6>& names, const std::array<bool, 6>& on) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto& square = w.Get<ui::RoundRectangle>(names[i]);
+    if ((square.FillColor() != prefs::kSquareOff) != on[i]) square.SetFillColor(on[i] ? prefs::kSquareOn : prefs::kSquareOff);
+  }
+}
+
+// Everything the file keeps, from the window's state and controls.
+prefs::SettingValues CurrentSettings(MainWindow& w) {
+  prefs::SettingValues v;
+  v.UpdateInt = w.UpdateInt;
+  v.MonitorMin = w.MonitorMin;
+  v.MonitorMax = w.MonitorMax;
+  v.CommPort = w.CommPort;
+  v.TapCount = w.TapCount;
+  v.TapInterval = w.TapInterval;
+  v.importSquares = SquaresOn(w, prefs::kAcquireSquares);
+  v.exportSquares = SquaresOn(w, prefs::kSaveSquares);
+  v.OnTime = w.OnTime;
+  v.Duration = w.Duration;
+  v.Period = w.Period;
+  v.ChannelCheck = w.ChannelCheck;
+  v.ChannelGroup = w.ChannelGroup;
+  v.RandomPer = w.RandomPer;
+  v.RandomSigma = w.RandomSigma;
+  v.RampRapidSelect = w.RampRapidSelect;
+  for (size_t k = 0; k < v.intensityTexts.size(); ++k) v.intensityTexts[k] = Existing(w.IntensityLabel[k]).Text();
+  v.RampTime = w.RampTime;
+  v.rapidOnText = Existing(w.RapidOnLabel).Text();
+  v.rapidPeriodText = Existing(w.RapidPeriodLabel).Text();
+  return v;
+}
+
+// The state first, so that the monitor range is bounded even when a control is
+// missing; then the squares and labels, as values only (no click effects).
+void StoreSettings(const prefs::SettingValues& v, MainWindow& w) {
+  w.UpdateInt = v.UpdateInt;
+  w.MonitorMin = v.MonitorMin;
+  w.MonitorMax = v.MonitorMax;
+  w.CommPort = v.CommPort;
+  w.TapCount = v.TapCount;
+  w.TapInterval = v.TapInterval;
+  w.OnTime = v.OnTime;
+  w.Duration = v.Duration;
+  w.Period = v.Period;
+  w.ChannelCheck = v.ChannelCheck;
+  w.ChannelGroup = v.ChannelGroup;
+  w.RandomPer = v.RandomPer;
+  w.RandomSigma = v.RandomSigma;
+  w.RampRapidSelect = v.RampRapidSelect;
+  w.RampTime = v.RampTime;
+  SetSquares(w, prefs::kAcquireSquares, v.importSquares);
+  SetSquares(w, prefs::kSaveSquares, v.exportSquares);
+  for (size_t k = 0; k < v.intensityTexts.size(); ++k) Existing(w.IntensityLabel[k]).SetText(v.intensityTexts[k]);
+  Existing(w.RapidOnLabel).SetText(v.rapidOnText);
+  Existing(w.RapidPeriodLabel).SetText(v.rapidPeriodText);
+}
+
+Message ReadSettings(MainWindow& w, const platform::Path& file) {
+  const platform::ReadResult result = w.Platform().files.ReadFile(file);
+  if (result.status == platform::ReadStatus::Missing) return "Settings file not found";
+  if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
+  try {
+    prefs::SettingValues values = CurrentSettings(w);
+    const prefs::StartAnchors anchors{.OnTimeMax = w.OnTimeMax, .OnTimeDefault = w.OnTimeDefault};
+    for (const std::string_view line : prefs::SettingLines(result.bytes)) prefs::ApplySettingLine(line, anchors, values);
+    prefs::BoundMonitorRange(values);
+    StoreSettings(values, w);
+  } catch (const ui::ControlLookupError&) {
+    return "File read exception";
+  }
+  return std::nullopt;
+}
+
+Message WriteSettings(MainWindow& w, const platform::Path& file) {
+  // The file is replaced as one step: a failed write leaves the previous file whole.
+  const std::string text = prefs::FormatSettings(CurrentSettings(w));
+  if (!w.Platform().files.ReplaceFile(file, text)) return "Write stream exception";
+  return std::nullopt;
+}
+
+}  // namespace
+
+void MainWindow::ReadWriteSettingFile(bool write) {
+  try {
+    Message failure;
+    if (platform_.appFolder.path.empty()) {
+      failure = "Unable to access settings file";
+    } else {
+      const platform::Path file = platform_.appFolder.path / kSettingsFileName;
+      failure = write ? WriteSettings(*this, file) : ReadSettings(*this, file);
+    }
+    if (failure) {
+      WriteFaultLog("Prefs: " + *failure);
+      ErrorTextNext = *failure;
+      // An unsaved change stays pending, to be tried at the next reading and at close.
+      if (write) SaveChanges = true;
+    }
+  } catch (...) {
+    WriteFaultLog("Prefs: Write Data Exception");
+    if (write) SaveChanges = true;
+  }
+}
+
+}  // namespace krv

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/prefs/data_kind_squares.h"
+#include "support/window_fixture.h"
+
+namespace krv {
+namespace {
+
+using testing::ReadAll;
+
+constexpr const char* kFileName = "KRVSystem3 Settings.txt";
+
+// A window as the Open handler leaves it before the settings are read: the lights
+// page built and the defaults set.
+class SettingsFileTest : public ::testing::Test {
+ public:
+  SettingsFileTest() {
+    f.clock.SetLocal({2024, 3, 5, 7, 8, 9});
+    Start();
+  }
+
+  void Start() {
+    MainWindow& w = *f.window;
+    w.CreateLightScreen();
+    w.UpdateInt = 1800;
+    w.GetTime();
+    w.MonitorMin = 1;
+    w.MonitorMax = 1;
+    w.TapInterval = 1800;
+    w.OnTime.fill(w.OnTimeDefault);
+    w.Period.fill(86400);
+    w.Duration.fill(432000);
+    w.RandomSigma = 10;
+  }
+
+  void Restart() {
+    f.Restart();
+    Start();
+  }
+
+  std::string File() { return ReadAll(f.folder.path() / kFileName); }
+  std::string Log() { return ReadAll(f.folder.path() / "KRVSystem3Log.txt"); }
+  void PutFile(const std::string& text) { ASSERT_TRUE(f.files.ReplaceFile(f.folder.path() / kFileName, text)); }
+  ui::RoundRectangle& Square(const char* name) { return w().Get<ui::RoundRectangle>(name); }
+  MainWindow& w() { return *f.window; }
+
+  // Every kind of value the file keeps, away from its start value.
+  void ChangeEverything() {
+    w().UpdateInt = 600;
+    w().MonitorMin = 4;
+    w().MonitorMax = 17;
+    w().CommPort = "ZentravikHOBX";
+    w().TapCount = 2;
+    w().TapInterval = 120;
+    Square("ImportDwellBox").SetFillColor(prefs::kSquareOn);
+    Square("ExportCh12Box").SetFillColor(0x123456);
+    w().OnTime[3] = w().TimeofToday + 3600;
+    w().Duration[4] = 50;
+    w().Period[5] = 0;
+    w().ChannelCheck[5][7] = 2;
+    w().ChannelGroup[0][6] = 1;
+    w().RandomPer[2] = 1;
+    w().RandomSigma = 70;
+    w().RampRapidSelect = "Rapid";
+    w().IntensityLabel[6]->SetText("2500");
+    w().RampTime[0] = 600;
+    w().RapidOnLabel->SetText("40");
+    w().RapidPeriodLabel->SetText("100");
+  }
+
+  testing::WindowFixture f;
+};
+
+TEST_F(SettingsFileTest, ANewRunReadsBackWhatTheLastOneWrote) {
+  ChangeEverything();
+  w().ReadWriteSettingFile(true);
+  const std::string text = File();
+  EXPECT_EQ(text.rfind("KRVSystem3 Settings File\r\nUpdate Interval: 600\r\n", 0), 0u);
+  EXPECT_NE(text.find("\r\nImport Checkboxes: 001000\r\nExport Checkboxes: 000001\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nIntensity: 10000 10000 10000 10000 10000 10000 2500 10000\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nRapidOn: 40\r\nRapidPeriod: 100\r\nEnd of File\r\n"), std::string::npos);
+
+  const WindowState written = w();
+  Restart();
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().UpdateInt, 600);
+  EXPECT_EQ(w().MonitorMin, 4);
+  EXPECT_EQ(w().MonitorMax, 17);
+  EXPECT_EQ(w().CommPort, "ZentravikHOBX");
+  EXPECT_EQ(w().TapCount, 2);
+  EXPECT_EQ(w().TapInterval, 120);
+  EXPECT_EQ(Square("ImportDwellBox").FillColor(), prefs::kSquareOn);
+  EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOff);
+  EXPECT_EQ(Square("ExportCh12Box").FillColor(), prefs::kSquareOn);
+  EXPECT_EQ(w().OnTime, written.OnTime);
+  EXPECT_EQ(w().Duration, written.Duration);
+  EXPECT_EQ(w().Period, written.Period);
+  EXPECT_EQ(w().ChannelCheck, written.ChannelCheck);
+  EXPECT_EQ(w().ChannelGroup, written.ChannelGroup);
+  EXPECT_EQ(w().RandomPer, written.RandomPer);
+  EXPECT_EQ(w().RandomSigma, 70);
+  EXPECT_EQ(w().RampRapidSelect, "Rapid");
+  EXPECT_EQ(w().RampTime, written.RampTime);
+  EXPECT_EQ(w().IntensityLabel[6]->Text(), "2500");
+  EXPECT_EQ(w().RapidOnLabel->Text(), "40");
+  EXPECT_EQ(w().RapidPeriodLabel->Text(), "100");
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(w().ErrorTextNext, "");
+}
+
+TEST_F(SettingsFileTest, StartUpValuesReachTheLightsPageLabels) {
+  PutFile("Intensity: 1 12000 -5 4 5 6 7 8\r\nRapidOn: 2500\r\nRapidPeriod: 250.7\r\n");
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().IntensityLabel[0]->Text(), "1");
+  EXPECT_EQ(w().IntensityLabel[1]->Text(), "10000");
+  EXPECT_EQ(w().IntensityLabel[2]->Text(), "0");
+  EXPECT_EQ(w().IntensityLabel[7]->Text(), "8");
+  EXPECT_EQ(w().RapidOnLabel->Text(), "2000");
+  EXPECT_EQ(w().RapidPeriodLabel->Text(), "250");
+  EXPECT_FALSE(w().SaveChanges);
+}
+
+TEST_F(SettingsFileTest, ReadingTouchesOnlyWhatItsLinesSet) {
+  Square("ExportQuadBox").SetFillColor(0x123456);
+  w().IntensityLabel[2]->SetText("77");
+  PutFile("Import Checkboxes: 1\r\nRandomSigma: 40\r\n");
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOn);
+  EXPECT_EQ(Square("ExportQuadBox").FillColor(), 0x123456u);
+  EXPECT_EQ(w().IntensityLabel[2]->Text(), "77");
+  EXPECT_EQ(w().RandomSigma, 40);
+}
+
+TEST_F(SettingsFileTest, WithoutAFileTheStartValuesStay) {
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().UpdateInt, 1800);
+  EXPECT_EQ(w().OnTime[7], w().OnTimeDefault);
+  EXPECT_EQ(w().IntensityLabel[3]->Text(), "10000");
+  EXPECT_EQ(w().RapidOnLabel->Text(), "0");
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: Settings file not found\r\n");
+  EXPECT_EQ(w().ErrorTextNext, "Settings file not found");
+}
+
+// Each failure makes one report: the log entry with its prefix, the banner without.
+TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(SettingsFileTest&)> arrange;
+    bool write;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unreadable file",
+       [](auto& t) {
+         t.PutFile("RandomSigma: 40\r\n");
+         t.f.files.failReads = true;
+       },
+       false, "Read stream exception"},
+      // A folder in the file's place cannot be replaced; the fault log still can be written.
+      {"folder in the file's place",
+       [](auto& t) {
+         std::filesystem::remove(t.f.folder.path() / kFileName);
+         std::filesystem::create_directory(t.f.folder.path() / kFileName);
+       },
+       true,
+       "Write stream exception"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    c.arrange(*this);
+    const std::string logBefore = Log();
+    w().ReadWriteSettingFile(c.write);
+    f.files.failReads = false;
+    EXPECT_EQ(w().ErrorTextNext, c.message);
+    EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
+    EXPECT_EQ(w().RandomSigma, 10);
+  }
+}
+
+TEST_F(SettingsFileTest, AFailedWriteLeavesThePreviousFileWhole) {
+  w().ReadWriteSettingFile(true);
+  const std::string before = File();
+  ChangeEverything();
+  f.files.failWrites = true;
+  w().ReadWriteSettingFile(true);
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(w().ErrorTextNext, "Write stream exception");
+}
+
+TEST_F(SettingsFileTest, WithoutAnApplicationFolderNothingIsTouched) {
+  MainWindow window(PlatformServices{f.clock, f.port, f.files, f.shell, {}});
+  for (const bool write : {true, false}) {
+    window.ErrorTextNext.clear();
+    window.ReadWriteSettingFile(write);
+    EXPECT_EQ(window.ErrorTextNext, "Unable to access settings file");
+  }
+  EXPECT_EQ(window.FaultLogCount, 2);
+  EXPECT_EQ(f.files.writeCalls, 0);
+}
+
+// Before the lights page is built its labels cannot carry their values.
+TEST_F(SettingsFileTest, MissingLightsPageLabelsEndTheCall) {
+  f.Restart();
+  PutFile("Monitor Min: 50\r\nMonitor Max: 10\r\nIntensity: 1 2 3 4 5 6 7 8\r\n");
+  w().MonitorMin = 1;
+  w().MonitorMax = 1;
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().ErrorTextNext, "File read exception");
+  EXPECT_LE(w().MonitorMin, w().MonitorMax);
+  EXPECT_LE(w().MonitorMax, 120);
+
+  const std::string before = File();
+  w().ErrorTextNext.clear();
+  w().ReadWriteSettingFile(true);
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(w().ErrorTextNext, "");
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: File read exception\r\n5 Mar 24 07:08:09 Prefs: Write Data Exception\r\n");
+}
+
+}  // namespace
+}  // namespace krv
