@@ -21,22 +21,22 @@ std::string FullEnhancedPayload() {
 }
 
 void BM_DecodeFullEnhancedReply(benchmark::State& bench) {
-  auto window = std::make_unique<krv::DataRows>();
+  auto rows = std::make_unique<krv::DataRows>();
   const std::string payload = FullEnhancedPayload();
   for (auto _ : bench) {
-    krv::link::DecodeReply(*window, 130, payload);
-    benchmark::DoNotOptimize(window->DataCounts[130][0]);
+    krv::link::DecodeReply(*rows, 130, payload);
+    benchmark::DoNotOptimize(rows->DataCounts[130][0]);
   }
 }
 BENCHMARK(BM_DecodeFullEnhancedReply);
 
 void BM_DecodeCountsReply(benchmark::State& bench) {
-  auto window = std::make_unique<krv::DataRows>();
+  auto rows = std::make_unique<krv::DataRows>();
   std::string payload(65, '\x12');
   payload[0] = 0;
   for (auto _ : bench) {
-    krv::link::DecodeReply(*window, 130, payload);
-    benchmark::DoNotOptimize(window->DataCounts[130][0]);
+    krv::link::DecodeReply(*rows, 130, payload);
+    benchmark::DoNotOptimize(rows->DataCounts[130][0]);
   }
 }
 BENCHMARK(BM_DecodeCountsReply);

@@ -27,10 +27,10 @@ struct BenchWindow {
     std::string pattern = (std::filesystem::temp_directory_path() / "krv-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     folder = pattern;
-    window.DataFolder = folder / "KRVSystem3Data";
-    window.ReadingDateString = "5 Mar 24";
-    window.ReadingTimeString = "07:08:09";
-    window.MonitorRead = 7;
+    window.dataFiles.DataFolder = folder / "KRVSystem3Data";
+    window.schedule.ReadingDateString = "5 Mar 24";
+    window.schedule.ReadingTimeString = "07:08:09";
+    window.schedule.MonitorRead = 7;
   }
   ~BenchWindow() { std::filesystem::remove_all(folder); }
 
@@ -50,7 +50,7 @@ void Fill(std::array<int64_t, Columns>& row, int64_t n) {
 
 void Run(benchmark::State& state, BenchWindow& b) {
   for (auto _ : state) {
-    ++b.window.ReadingIndex;
+    ++b.window.schedule.ReadingIndex;
     b.window.SaveMonitorData();
   }
 }
@@ -58,8 +58,8 @@ void Run(benchmark::State& state, BenchWindow& b) {
 void BM_SavePlainReply(benchmark::State& state) {
   BenchWindow b;
   const size_t r = 7 + krv::kReadingCopy;
-  Fill(b.window.DataCounts[r], 32);
-  b.window.MonitorStatus[r] = 1;
+  Fill(b.window.rows.DataCounts[r], 32);
+  b.window.rows.MonitorStatus[r] = 1;
   Run(state, b);
 }
 BENCHMARK(BM_SavePlainReply);
@@ -68,15 +68,15 @@ BENCHMARK(BM_SavePlainReply);
 void BM_SaveSixteenBlockReplyAllCodes(benchmark::State& state) {
   BenchWindow b;
   const size_t r = 7 + krv::kReadingCopy;
-  Fill(b.window.DataMoves[r], 512);
-  Fill(b.window.DataCounts[r], 128);
-  Fill(b.window.DataDwell[r], 128);
-  Fill(b.window.DataLatency[r], 512);
-  Fill(b.window.DataRest[r], 32);
-  Fill(b.window.DataPosition[r], 32);
-  b.window.MonitorStatus[r] = 4;
-  b.window.EnhancedDataRcvdFlag[r] = true;
-  b.window.SaveCommandString =
+  Fill(b.window.rows.DataMoves[r], 512);
+  Fill(b.window.rows.DataCounts[r], 128);
+  Fill(b.window.rows.DataDwell[r], 128);
+  Fill(b.window.rows.DataLatency[r], 512);
+  Fill(b.window.rows.DataRest[r], 32);
+  Fill(b.window.rows.DataPosition[r], 32);
+  b.window.rows.MonitorStatus[r] = 4;
+  b.window.rows.EnhancedDataRcvdFlag[r] = true;
+  b.window.exchange.SaveCommandString =
       "MT M12 M34 M1 M2 M3 M4 MBOE CT C12 C34 C1 C2 C3 C4 CBOE D12 D34 D1 D2 D3 D4 "
       "L12 L34 L1 L2 L3 L4 LBOE Rt Pn";
   Run(state, b);

@@ -5,24 +5,46 @@
 #include <string>
 #include <string_view>
 
+#include "app/cycle/cycle_state.h"
+#include "app/datafiles/data_files_state.h"
+#include "app/lights/lights_state.h"
+#include "app/link/exchange_state.h"
 #include "app/platform_services.h"
-#include "app/window_state.h"
+#include "app/screens/display_selection.h"
+#include "app/screens/monitor_screen_controls.h"
 #include "app/screens/plot_window.h"
+#include "protocol/datafiles/running_totals.h"
+#include "protocol/link/addresses.h"
+#include "protocol/link/data_rows.h"
+#include "protocol/settings/settings.h"
 #include "ui/window.h"
 
 namespace krv {
 
 struct TimerTick;
 
-// The one main window: the program's state (WindowState) and every operation on
-// it. Each subsystem defines its methods in its own folder.
-class MainWindow : public WindowState {
+// The one main window: the program's state in groups named by what uses them,
+// and every operation on it. Each area defines its methods in its own folder.
+class MainWindow {
  public:
   explicit MainWindow(PlatformServices platform);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
   PlatformServices& Platform() { return platform_; }
+
+  // ---- The state, its members named as the window's properties
+  CycleState cycle;                 // acquisition machine, tick and interface timing
+  ScheduleState schedule;           // reading schedule, unit being read, taps
+  settings::Settings settings;      // what the settings file keeps
+  ExchangeState exchange;           // serial port and bus exchange
+  DataRows rows;                    // decoded replies, live and reading copies
+  datafiles::RunningTotals totals;  // running totals by monitor
+  DataFilesState dataFiles;         // data folder and rows not written yet
+  DisplaySelection display;         // what the data page shows, and the requests
+  LightsState lights;               // outlets in use, light requests, pulse anchors
+  MonitorScreenControls monitorScreen;
+  LightsPageControls lightsPage;
 
   // Time base (cycle/time_base.cpp)
   int64_t GetTime();

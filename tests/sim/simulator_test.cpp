@@ -31,23 +31,23 @@ class SimulatorTest : public ::testing::Test {
       : port(bus, "SLAB_USBtoUART", [this] { return clock.ticks * 1'000'000 / 60; }),
         window(std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {folder.path()}})),
         w(*window) {
-    w.StateReturn = "SaveData";
-    w.TicksEntry = 100'000;
+    w.cycle.StateReturn = "SaveData";
+    w.cycle.TicksEntry = 100'000;
     PlugIn();
   }
   void PlugIn() {
     ASSERT_TRUE(port.Open("SLAB_USBtoUART", {}));
-    w.SerialPortOpen = true;
+    w.exchange.SerialPortOpen = true;
   }
   // Sends one request and runs the receiver once per 50 ms tick until the
   // exchange ends; gives the number of receiver calls.
   int Exchange(int64_t address, const std::string& body, int64_t monitorRead) {
-    w.MonitorRead = monitorRead;
+    w.schedule.MonitorRead = monitorRead;
     w.KRVxmt(AddressByte(address), body);
     for (int calls = 1; calls <= 200; ++calls) {
       clock.AdvanceMs(50);
       w.tsWaitforData();
-      if (w.State != "WaitforData") return calls;
+      if (w.cycle.State != "WaitforData") return calls;
     }
     return -1;
   }
@@ -97,27 +97,27 @@ TEST_F(SimulatorTest, PlainMonitorsAnswerWithTheirCountsAndLightStatus) {
       for (Request request : {Request::ReadBin, Request::ReadLive, Request::ReadBinEnhanced}) {
         Read(a, request);
         const sim::Report report = LastReport();
-        EXPECT_EQ(w.MonitorStatus[a], c.status) << c.what;
-        EXPECT_EQ(Row(w.DataCounts, a), report.values) << c.what;
+        EXPECT_EQ(w.rows.MonitorStatus[a], c.status) << c.what;
+        EXPECT_EQ(Row(w.rows.DataCounts, a), report.values) << c.what;
         EXPECT_EQ(report.values.size(), 32u) << c.what;
       }
     }
   }
   bus.SetChannels(5, {245, 512});
   Read(5, Request::ReadLive);
-  EXPECT_EQ(w.DataCounts[5][1], 245);
-  EXPECT_EQ(w.DataCounts[5][2], 512);
+  EXPECT_EQ(w.rows.DataCounts[5][1], 245);
+  EXPECT_EQ(w.rows.DataCounts[5][2], 512);
 }
 
 TEST_F(SimulatorTest, LevelsComeAsOneBytePerChannel) {
   bus.AddUnit(9, {});
   Exchange(9, RequestBody(Request::ReadLevels, 4), 9);
-  EXPECT_EQ(w.MonitorStatus[9], StatusGood);
-  EXPECT_EQ(Row(w.DataCounts, 9), LastReport().values);
+  EXPECT_EQ(w.rows.MonitorStatus[9], StatusGood);
+  EXPECT_EQ(Row(w.rows.DataCounts, 9), LastReport().values);
   // Channel 32 goes to all units: nothing answers, nothing is decoded.
-  w.MonitorStatus[9] = 0;
+  w.rows.MonitorStatus[9] = 0;
   Exchange(127, RequestBody(Request::ReadLevels, 31), 9);
-  EXPECT_EQ(w.MonitorStatus[9], 0);
+  EXPECT_EQ(w.rows.MonitorStatus[9], 0);
   EXPECT_TRUE(bus.TakeReports().empty());
 }
 
@@ -126,10 +126,10 @@ TEST_F(SimulatorTest, BinStartClosesTheBinThatReadBinReports) {
   bus.AddUnit(2, {});
   for (int i = 0; i < 20; ++i) Read(2, Request::ReadLive);  // traffic: the bins fill
   Read(1, Request::ReadLive);
-  const std::vector<int64_t> running = Row(w.DataCounts, 1);
+  const std::vector<int64_t> running = Row(w.rows.DataCounts, 1);
   Broadcast(Request::BinStart);
   Read(1, Request::ReadBin);
-  const std::vector<int64_t> closed = Row(w.DataCounts, 1);
+  const std::vector<int64_t> closed = Row(w.rows.DataCounts, 1);
   int64_t runningSum = 0, closedSum = 0;
   for (size_t t = 0; t < 32; ++t) {
     EXPECT_GE(closed[t], running[t]) << "tube " << t + 1;
@@ -138,27 +138,27 @@ TEST_F(SimulatorTest, BinStartClosesTheBinThatReadBinReports) {
   }
   EXPECT_GT(runningSum, 0);
   Read(1, Request::ReadBin);
-  EXPECT_EQ(Row(w.DataCounts, 1), closed) << "the closed bin stays until the next bin start";
+  EXPECT_EQ(Row(w.rows.DataCounts, 1), closed) << "the closed bin stays until the next bin start";
   Read(1, Request::ReadLive);
   int64_t freshSum = 0;
-  for (int64_t v : Row(w.DataCounts, 1)) freshSum += v;
+  for (int64_t v : Row(w.rows.DataCounts, 1)) freshSum += v;
   EXPECT_LT(freshSum, closedSum / 4) << "a live read reports the new running bin";
   EXPECT_EQ(LastReport().bin, 1);
 }
 
-const int64_t* Moves(const WindowState& s, int64_t r) { return s.DataMoves[r].data(); }
-const int64_t* Counts(const WindowState& s, int64_t r) { return s.DataCounts[r].data(); }
-const int64_t* Dwell(const WindowState& s, int64_t r) { return s.DataDwell[r].data(); }
-const int64_t* Rest(const WindowState& s, int64_t r) { return s.DataRest[r].data(); }
-const int64_t* Position(const WindowState& s, int64_t r) { return s.DataPosition[r].data(); }
-const int64_t* Latency(const WindowState& s, int64_t r) { return s.DataLatency[r].data(); }
+const int64_t* Moves(const DataRows& s, int64_t r) { return s.DataMoves[r].data(); }
+const int64_t* Counts(const DataRows& s, int64_t r) { return s.DataCounts[r].data(); }
+const int64_t* Dwell(const DataRows& s, int64_t r) { return s.DataDwell[r].data(); }
+const int64_t* Rest(const DataRows& s, int64_t r) { return s.DataRest[r].data(); }
+const int64_t* Position(const DataRows& s, int64_t r) { return s.DataPosition[r].data(); }
+const int64_t* Latency(const DataRows& s, int64_t r) { return s.DataLatency[r].data(); }
 
 struct TypedCase {
   const char* what;
   uint16_t mask;
   bool quad10;
   // Per array the block type whose values it must hold at the end.
-  std::vector<std::pair<unsigned, const int64_t* (*)(const WindowState&, int64_t)>> holds;
+  std::vector<std::pair<unsigned, const int64_t* (*)(const DataRows&, int64_t)>> holds;
 };
 
 TEST_F(SimulatorTest, TypedMonitorsSendExactlyTheAskedBlocks) {
@@ -178,17 +178,17 @@ TEST_F(SimulatorTest, TypedMonitorsSendExactlyTheAskedBlocks) {
     Broadcast(Request::MonitorControl, 0, mask);
     EXPECT_EQ(bus.BlockMask(12), c.mask) << c.what;
     for (int i = 0; i < 30; ++i) Broadcast(Request::BinStart);
-    w.CollectingData = true;
+    w.schedule.CollectingData = true;
     Read(12, Request::ReadBinEnhanced);
-    w.CollectingData = false;
+    w.schedule.CollectingData = false;
     const sim::Report report = LastReport();
-    EXPECT_EQ(w.MonitorStatus[12 + kReadingCopy], StatusGoodLightOff) << c.what;
-    EXPECT_TRUE(w.EnhancedDataRcvdFlag[12 + kReadingCopy]) << c.what;
+    EXPECT_EQ(w.rows.MonitorStatus[12 + kReadingCopy], StatusGoodLightOff) << c.what;
+    EXPECT_TRUE(w.rows.EnhancedDataRcvdFlag[12 + kReadingCopy]) << c.what;
     size_t expectedBlocks = c.quad10 ? 1 : 0;
     for (unsigned type = 0; type < 16; ++type) expectedBlocks += (c.mask >> type) & 1;
     EXPECT_EQ(report.blocks.size(), expectedBlocks) << c.what;
     for (const auto& [type, array] : c.holds) {
-      const int64_t* row = array(w, 12 + kReadingCopy);
+      const int64_t* row = array(w.rows, 12 + kReadingCopy);
       const std::vector<int64_t>& sent = report.blocks.at(type);
       EXPECT_EQ(std::vector<int64_t>(row + 1, row + 1 + row[0]), sent) << c.what << ", type " << type;
     }
@@ -201,23 +201,23 @@ TEST_F(SimulatorTest, LightControllerTakesOutletFramesAndReportsThem) {
   Exchange(125, RequestBody(Request::OutletSwitch, 8 + 2, std::string(6, '\xFF')), 3);
   EXPECT_EQ(bus.LightOnBits(), 0x05 | 0x10);
   Exchange(125, RequestBody(Request::LightStatus), 125);
-  EXPECT_EQ(w.MonitorStatus[125], StatusGood);
-  EXPECT_EQ(Row(w.DataCounts, 125), (std::vector<int64_t>{0x15}));
+  EXPECT_EQ(w.rows.MonitorStatus[125], StatusGood);
+  EXPECT_EQ(Row(w.rows.DataCounts, 125), (std::vector<int64_t>{0x15}));
 
   Exchange(125, RequestBody(Request::Ramp3, 0, testing::Hex("02 58 13 88 00 00 00 00 00 00 00 00")), 3);
   Exchange(125, RequestBody(Request::LightStatus), 125);
-  EXPECT_EQ(Row(w.DataCounts, 125), (std::vector<int64_t>{0x15, 2, 0x58, 0x13, 0x88, 0, 0, 0, 0}));
+  EXPECT_EQ(Row(w.rows.DataCounts, 125), (std::vector<int64_t>{0x15, 2, 0x58, 0x13, 0x88, 0, 0, 0, 0}));
 }
 
 TEST_F(SimulatorTest, EclosionMonitorCountsTheTapsItIsSent) {
   bus.AddUnit(4, {.kind = UnitKind::Eclosion});
   bus.AddUnit(5, {.kind = UnitKind::Eclosion});
-  w.TapNow = 127;
-  w.TapCount = 3;
+  w.schedule.TapNow = 127;
+  w.settings.TapCount = 3;
   w.GoTap();
-  while (w.State == "WaitforData") w.tsWaitforData();
+  while (w.cycle.State == "WaitforData") w.tsWaitforData();
   Exchange(4, RequestBody(Request::Tap, 2), 4);
-  EXPECT_EQ(w.MonitorStatus[4], StatusNoResponse);
+  EXPECT_EQ(w.rows.MonitorStatus[4], StatusNoResponse);
   EXPECT_EQ(bus.TapsReceived(4), 5);
   EXPECT_EQ(bus.TapsReceived(5), 3);
 }
@@ -247,19 +247,19 @@ TEST_F(SimulatorTest, InjectedFaultsGiveTheirStatus) {
     bus.TakeReports();
     bus.InjectFault(6, c.fault);
     Read(6, Request::ReadBin);
-    EXPECT_EQ(w.MonitorStatus[6], c.status) << c.what;
+    EXPECT_EQ(w.rows.MonitorStatus[6], c.status) << c.what;
     const std::vector<sim::Report> reports = bus.TakeReports();
     ASSERT_EQ(reports.size(), 1u) << c.what;
     EXPECT_EQ(reports[0].fault.kind, c.fault.kind) << c.what;
-    EXPECT_EQ(w.SerialPortOpen, c.portStaysOpen) << c.what;
+    EXPECT_EQ(w.exchange.SerialPortOpen, c.portStaysOpen) << c.what;
     if (!bus.LinkUp()) {
       EXPECT_TRUE(port.ListPorts().empty()) << c.what;
       EXPECT_FALSE(port.Open("SLAB_USBtoUART", {})) << c.what;
       bus.Replug();
     }
-    if (!w.SerialPortOpen) PlugIn();
+    if (!w.exchange.SerialPortOpen) PlugIn();
     Read(6, Request::ReadBin);
-    EXPECT_EQ(w.MonitorStatus[6], StatusGood) << c.what << ": the next exchange is good again";
+    EXPECT_EQ(w.rows.MonitorStatus[6], StatusGood) << c.what << ": the next exchange is good again";
   }
 }
 
@@ -269,9 +269,9 @@ TEST_F(SimulatorTest, FaultPolicyChoosesPerRequest) {
     return info.address == 2 ? sim::FaultSpec{Fault::BadChecksum} : sim::FaultSpec{};
   });
   for (int64_t a = 1; a <= 3; ++a) Read(a, Request::ReadLive);
-  EXPECT_EQ(w.MonitorStatus[1], StatusGood);
-  EXPECT_EQ(w.MonitorStatus[2], StatusBadChecksum);
-  EXPECT_EQ(w.MonitorStatus[3], StatusGood);
+  EXPECT_EQ(w.rows.MonitorStatus[1], StatusGood);
+  EXPECT_EQ(w.rows.MonitorStatus[2], StatusBadChecksum);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusGood);
   const std::vector<sim::Report> reports = bus.TakeReports();
   ASSERT_EQ(reports.size(), 3u);
   EXPECT_EQ(reports[1].fault.kind, Fault::BadChecksum);
@@ -284,7 +284,7 @@ TEST_F(SimulatorTest, PacedRepliesTakeTheirLineTime) {
   bus.SetPacing(pacing);
   // Echo 4 bytes and reply 68 bytes at 120 bytes/s, plus two silent ticks.
   const int calls = Read(1, Request::ReadBin);
-  EXPECT_EQ(w.MonitorStatus[1], StatusGood);
+  EXPECT_EQ(w.rows.MonitorStatus[1], StatusGood);
   EXPECT_GE(calls, 13);
   EXPECT_LE(calls, 15);
 
@@ -292,7 +292,7 @@ TEST_F(SimulatorTest, PacedRepliesTakeTheirLineTime) {
   pacing.replyDelayUs = 150'000;
   bus.SetPacing(pacing);
   Read(1, Request::ReadBin);
-  EXPECT_EQ(w.MonitorStatus[1], StatusNoResponse);
+  EXPECT_EQ(w.rows.MonitorStatus[1], StatusNoResponse);
 }
 
 TEST(SimulatedDump, StreamsHeaderAndSamplesAtDumpSpeedAfterTheEcho) {

@@ -21,7 +21,7 @@ int64_t TemperatureMonitor(const std::string& text) {
 }  // namespace
 
 void MainWindow::tsCheckStatus(TimerTick& tick) {
-  if (!CollectingData) {
+  if (!schedule.CollectingData) {
     StartReadingWhenDue(tick);
     ScheduleTaps();
   }
@@ -30,69 +30,71 @@ void MainWindow::tsCheckStatus(TimerTick& tick) {
 
 void MainWindow::StartReadingWhenDue(TimerTick& tick) {
   tick.u = std::max<int64_t>(tick.u, 1);
-  const ReadingDecision decision = ScheduleReading(SecondsNow, tick.u, LastBinStart, ReadingTime);
+  const ReadingDecision decision =
+      ScheduleReading(cycle.SecondsNow, tick.u, schedule.LastBinStart, schedule.ReadingTime);
   if (!decision.start) {
-    LastBinStart = decision.lastBinStart;
+    schedule.LastBinStart = decision.lastBinStart;
     return;
   }
-  CollectingData = true;
-  ReadingTime = SecondsNow;
-  ++ReadingIndex;
-  ++TotalBins;
+  schedule.CollectingData = true;
+  schedule.ReadingTime = cycle.SecondsNow;
+  ++schedule.ReadingIndex;
+  ++totals.TotalBins;
   ShowReadingInfo();
-  ErrorTextNext = decision.banner;
-  LastBinStart = decision.lastBinStart;
-  MonitorRead = LightMask != 0 ? kLightControllerAddress : MonitorMin;
-  LiveDataNext = false;
-  AllFlagNext = true;
-  if (TestMode < 0) {
-    Timer.TempMon = TemperatureMonitor(Get<ui::Label>("TempCon").Text());
+  cycle.ErrorTextNext = decision.banner;
+  schedule.LastBinStart = decision.lastBinStart;
+  schedule.MonitorRead = lights.LightMask != 0 ? kLightControllerAddress : settings.MonitorMin;
+  display.LiveDataNext = false;
+  display.AllFlagNext = true;
+  if (cycle.TestMode < 0) {
+    cycle.Timer.TempMon = TemperatureMonitor(Get<ui::Label>("TempCon").Text());
   } else {
-    Timer.TempMon = 0;
-    Timer.TempNow = 0;
+    cycle.Timer.TempMon = 0;
+    cycle.Timer.TempNow = 0;
   }
   KRVxmt(link::AddressByte(kBroadcastAddress), link::RequestBody(link::Request::BinStart));
-  StateReturn = "CheckStatus";
-  Timer.SendMonitorControl = true;
+  cycle.StateReturn = "CheckStatus";
+  cycle.Timer.SendMonitorControl = true;
   tick.requestStarted = true;
 }
 
 void MainWindow::ScheduleTaps() {
-  TapInterval = std::max<int64_t>(TapInterval, 1);
-  const TapDecision decision = ScheduleTap(SecondsNow, TapInterval, TapBinStartP, TapCount);
-  TapBinStartP = decision.tapBinStart;
-  if (decision.tap) TapNow = kBroadcastAddress;
+  settings.TapInterval = std::max<int64_t>(settings.TapInterval, 1);
+  const TapDecision decision =
+      ScheduleTap(cycle.SecondsNow, settings.TapInterval, schedule.TapBinStartP, settings.TapCount);
+  schedule.TapBinStartP = decision.tapBinStart;
+  if (decision.tap) schedule.TapNow = kBroadcastAddress;
 }
 
 // At most one request per pass, in a fixed priority; with none pending the
 // pass hands over to the unit polling.
 void MainWindow::ServeOneRequest(TimerTick& tick) {
   if (tick.requestStarted) return;
-  if (SerialPortChange) {
-    State = "PortReset";
-    StateReturn = "CheckStatus";
-    if (!CommPort.empty()) ErrorTextNext = "Port Search";
+  if (exchange.SerialPortChange) {
+    cycle.State = "PortReset";
+    cycle.StateReturn = "CheckStatus";
+    if (!settings.CommPort.empty()) cycle.ErrorTextNext = "Port Search";
     return;
   }
-  if (TransmitLights) {
-    State = "TransmitLights";
-    StateReturn = "CheckStatus";
+  if (lights.TransmitLights) {
+    cycle.State = "TransmitLights";
+    cycle.StateReturn = "CheckStatus";
     tick.tickDone = false;
     return;
   }
-  if (Timer.SendMonitorControl) {
-    Timer.SendMonitorControl = false;
+  if (cycle.Timer.SendMonitorControl) {
+    cycle.Timer.SendMonitorControl = false;
     if (GoMonitorControl()) {
-      StateReturn = "CheckStatus";
+      cycle.StateReturn = "CheckStatus";
       return;
     }
   }
-  if (TapNow >= 1) {
-    StateReturn = "CheckStatus";
+  if (schedule.TapNow >= 1) {
+    cycle.StateReturn = "CheckStatus";
     GoTap();
     return;
   }
-  State = "MonLoop";
+  cycle.State = "MonLoop";
   tick.tickDone = false;
 }
 

@@ -12,16 +12,16 @@ constexpr const char* kEndOfLog = "*** End of Log ***";
 }  // namespace
 
 void MainWindow::WriteFaultLog(const std::string& message) {
-  if (FaultLogCount > kMaxMessages) return;
-  const std::string text = FaultLogCount < kMaxMessages ? message : kEndOfLog;
-  ++FaultLogCount;
+  if (cycle.FaultLogCount > kMaxMessages) return;
+  const std::string text = cycle.FaultLogCount < kMaxMessages ? message : kEndOfLog;
+  ++cycle.FaultLogCount;
   std::string stamp = Seconds2String(GetTime());
   std::replace(stamp.begin(), stamp.end(), ',', ' ');
   if (platform_.appFolder.path.empty()) return;
   const platform::Path file = platform_.appFolder.path / kFaultLogName;
   if (!platform_.files.AppendFile(file, stamp + text + "\r\n", false)) {
     // Logging stops for the run: the log cannot report its own failure.
-    FaultLogCount = kMaxMessages + 1;
+    cycle.FaultLogCount = kMaxMessages + 1;
   }
 }
 

@@ -12,23 +12,23 @@ constexpr const char* kReturn = "\r";
 }  // namespace
 
 bool MainWindow::Event_KeyDown(const std::string& key) {
-  if (KeyNext.empty()) KeyNext = key;
+  if (cycle.KeyNext.empty()) cycle.KeyNext = key;
   return true;
 }
 
 // Five keys other than Return, typed while the lights page shows (over any
 // number of visits), then Return switch test mode on for the rest of the run.
 void MainWindow::ProcessKey() {
-  if (TabSelect != kLightsPage || TestMode < 0) return;
-  if (KeyNext != kReturn) {
-    ++TestMode;
+  if (display.TabSelect != kLightsPage || cycle.TestMode < 0) return;
+  if (cycle.KeyNext != kReturn) {
+    ++cycle.TestMode;
     return;
   }
-  if (TestMode != kUnlockLength) {
-    TestMode = 0;
+  if (cycle.TestMode != kUnlockLength) {
+    cycle.TestMode = 0;
     return;
   }
-  TestMode = kTestModeOn;
+  cycle.TestMode = kTestModeOn;
   Get<ui::Label>("TempCon").SetVisible(true);
   Get<ui::Label>("TempSet").SetVisible(true);
 }

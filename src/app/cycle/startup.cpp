@@ -35,18 +35,11 @@ bool MainWindow::OpenWindow() {
 }
 
 void MainWindow::Event_Open() {
-  ErrorTextNext.clear();
-  Get<ui::Label>("ErrorBanner").SetText(ErrorTextNext);
+  cycle.ErrorTextNext.clear();
+  Get<ui::Label>("ErrorBanner").SetText(cycle.ErrorTextNext);
   Get<ui::Label>("ErrorBanner").SetVisible(true);
 
-  Htab = "\t";
-  CRLF = "\r\n";
-  for (size_t i = 0; i < BitMask.size(); ++i) BitMask[i] = int64_t{1} << i;
-
   Ran3init(platform_.clock.Ticks());
-  LastRandomGaussian = 0;
-  LastRandomUniform = 0;
-  MyLastRandom.fill(0);
 
   const platform::AppFolder& folder = platform_.appFolder;
   const std::string title = folder.path.empty() ? kProgramName : std::string(kProgramName) + "    " + folder.Name();
@@ -54,78 +47,78 @@ void MainWindow::Event_Open() {
   WriteFaultLog("Startup " + title);
 
   if (folder.path.empty()) {
-    DataFolder.reset();
-    ErrorTextNext = "Unable to access data folder";
+    dataFiles.DataFolder.reset();
+    cycle.ErrorTextNext = "Unable to access data folder";
     WriteFaultLog("Startup: Unable to access data folder");
   } else {
-    DataFolder = folder.path / kDataFolderName;
+    dataFiles.DataFolder = folder.path / kDataFolderName;
   }
 
   CreateLightScreen();
   CreateMonitorScreen();
 
-  MonitorMin = 1;
-  MonitorMax = 1;
-  UpdateInt = kDefaultInterval;
-  CommPort.clear();
-  TapCount = 0;
-  TapInterval = kDefaultInterval;
-  ReadingTime = GetTime();
-  OnTime.fill(OnTimeDefault);
-  Period.fill(kOneDay);
-  Duration.fill(kTwelveHoursDs);
-  RandomPer.fill(0);
-  RandomSigma = kDefaultSigma;
+  settings.MonitorMin = 1;
+  settings.MonitorMax = 1;
+  settings.UpdateInt = kDefaultInterval;
+  settings.CommPort.clear();
+  settings.TapCount = 0;
+  settings.TapInterval = kDefaultInterval;
+  schedule.ReadingTime = GetTime();
+  settings.OnTime.fill(lights.OnTimeDefault);
+  settings.Period.fill(kOneDay);
+  settings.Duration.fill(kTwelveHoursDs);
+  settings.RandomPer.fill(0);
+  settings.RandomSigma = kDefaultSigma;
 
   ReadWriteSettingFile(false);
   ValidateLightTiming();
-  for (int64_t pulse = 0; pulse < static_cast<int64_t>(OnTime.size()); ++pulse) {
-    ShowTime(OnTime[pulse], kPulseColumnStart, pulse);
-    ShowTime(Duration[pulse], kPulseColumnDuration, pulse);
-    ShowTime(Period[pulse], kPulseColumnPeriod, pulse);
-    ShowTime(RampTime[pulse], kPulseColumnRamp, pulse);
+  for (int64_t pulse = 0; pulse < static_cast<int64_t>(settings.OnTime.size()); ++pulse) {
+    ShowTime(settings.OnTime[pulse], kPulseColumnStart, pulse);
+    ShowTime(settings.Duration[pulse], kPulseColumnDuration, pulse);
+    ShowTime(settings.Period[pulse], kPulseColumnPeriod, pulse);
+    ShowTime(settings.RampTime[pulse], kPulseColumnRamp, pulse);
   }
-  LightMask = 0;
+  lights.LightMask = 0;
   for (int64_t outlet = 0; outlet < kOutlets; ++outlet) ShowHideLights(outlet);
 
-  PlotPicture = std::make_shared<ui::Picture>(kPlotPictureWidth, kPlotPictureHeight);
+  exchange.PlotPicture = std::make_shared<ui::Picture>(kPlotPictureWidth, kPlotPictureHeight);
 
-  ReadingIndex = 0;
-  CollectingData = false;
-  LastBinStart = 0;
-  MonitorRead = MonitorMin;
-  ExactHold = -1;
-  FaultLogCount = 0;  // the start-up entries do not count toward the cap
-  QuitTimer = 0;
-  OntimeChange = false;
-  TransmitLights = false;
-  TapNow = 0;
+  schedule.ReadingIndex = 0;
+  schedule.CollectingData = false;
+  schedule.LastBinStart = 0;
+  schedule.MonitorRead = settings.MonitorMin;
+  cycle.ExactHold = -1;
+  cycle.FaultLogCount = 0;  // the start-up entries do not count toward the cap
+  cycle.QuitTimer = 0;
+  lights.OntimeChange = false;
+  lights.TransmitLights = false;
+  schedule.TapNow = 0;
   Get<ui::Label>("TapNowLabel").SetText("Tap Now: #1");
-  SaveChanges = false;
-  TestMode = 0;
-  TicksEntry = platform_.clock.Ticks();
+  schedule.SaveChanges = false;
+  cycle.TestMode = 0;
+  cycle.TicksEntry = platform_.clock.Ticks();
 
   TotalsReset();
   for (int64_t unit = 0; unit <= kLastUnitRow; ++unit) {
-    WriteBuffer[unit].clear();
-    MonitorStatus[unit] = 0;
+    dataFiles.WriteBuffer[unit].clear();
+    rows.MonitorStatus[unit] = 0;
   }
 
-  TabSelect = 0;
-  TabSelectNext = 0;
-  LiveData = false;
-  LiveDataNext = false;
-  AllFlag = true;
-  AllFlagNext = true;
-  MonSingle = MonitorMin;
-  MonSingleNext = MonitorMin;
-  Get<ui::Label>("MonitorDataLabel").SetText("Monitor " + std::to_string(MonSingle));
+  display.TabSelect = 0;
+  display.TabSelectNext = 0;
+  display.LiveData = false;
+  display.LiveDataNext = false;
+  display.AllFlag = true;
+  display.AllFlagNext = true;
+  display.MonSingle = settings.MonitorMin;
+  display.MonSingleNext = settings.MonitorMin;
+  Get<ui::Label>("MonitorDataLabel").SetText("Monitor " + std::to_string(display.MonSingle));
 
-  SerialPortChange = true;
-  StartupFlag = true;
-  ShowDataType.clear();
-  ShowDataTypeNext.clear();
-  State = "CheckStatus";
+  exchange.SerialPortChange = true;
+  display.StartupFlag = true;
+  display.ShowDataType.clear();
+  display.ShowDataTypeNext.clear();
+  cycle.State = "CheckStatus";
 
   // Last: no tick may see a half-made state.
   Get<ui::Timer>("MainTimer").SetPeriod(kTimerPeriodMs);
@@ -134,9 +127,9 @@ void MainWindow::Event_Open() {
 
 void MainWindow::Event_Close() {
   WriteFaultLog("System shutdown");
-  if (SerialPortOpen) {
+  if (exchange.SerialPortOpen) {
     platform_.port.Close();
-    SerialPortOpen = false;
+    exchange.SerialPortOpen = false;
   }
   SaveSettingChanges();
   WritePendingRows();
@@ -146,14 +139,14 @@ void MainWindow::Event_Close() {
 // ends, so the last reading is not lost at quit.
 void MainWindow::WritePendingRows() {
   for (int64_t unit = 0; unit <= kLastUnitRow; ++unit) {
-    std::string& pending = WriteBuffer[static_cast<size_t>(unit)];
+    std::string& pending = dataFiles.WriteBuffer[static_cast<size_t>(unit)];
     if (pending.empty()) continue;
     const std::string error = AppendPendingRows(unit);
     if (error.empty()) {
       pending.clear();
     } else {
       WriteFaultLog("M" + std::to_string(unit) + ": " + error);
-      ErrorTextNext = error;
+      cycle.ErrorTextNext = error;
     }
   }
 }

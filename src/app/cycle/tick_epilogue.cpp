@@ -24,20 +24,20 @@ constexpr int64_t kRapidPeriod = 150;
 }  // namespace
 
 void MainWindow::TickEpilogue(const TimerTick& tick) {
-  if (!KeyNext.empty()) {
+  if (!cycle.KeyNext.empty()) {
     ProcessKey();
-    KeyNext.clear();
+    cycle.KeyNext.clear();
   }
   ShowErrorBanner();
-  if (QuitTimer > 0 && std::abs(TicksEntry - QuitTimer) > kQuitConfirmTicks) {
+  if (cycle.QuitTimer > 0 && std::abs(cycle.TicksEntry - cycle.QuitTimer) > kQuitConfirmTicks) {
     Get<ui::Label>("QuitText").SetText("Quit");
     Get<ui::Label>("QuitText").SetTextColor(kBlack);
     Get<ui::Label>("QuitAgainText").SetVisible(false);
-    QuitTimer = 0;
+    cycle.QuitTimer = 0;
   }
   RepeatHeldStep();
   const int64_t u = std::max<int64_t>(tick.u, 1);
-  Time2Go = u - SecondsNow % u;
+  cycle.Time2Go = u - cycle.SecondsNow % u;
   ShowTime2Go();
   RefreshDisplay(tick.refreshSingle);
 }
@@ -46,32 +46,32 @@ void MainWindow::TickEpilogue(const TimerTick& tick) {
 // empty banner takes a new text at once.
 void MainWindow::ShowErrorBanner() {
   ui::Label& banner = Get<ui::Label>("ErrorBanner");
-  if (EqualsIgnoringCase(banner.Text(), ErrorTextNext)) return;
-  if (std::abs(TicksEntry - Timer.TicksError) <= kBannerStandTicks && !banner.Text().empty()) return;
-  Timer.TicksError = TicksEntry;
-  banner.SetText(ErrorTextNext);
+  if (EqualsIgnoringCase(banner.Text(), cycle.ErrorTextNext)) return;
+  if (std::abs(cycle.TicksEntry - cycle.Timer.TicksError) <= kBannerStandTicks && !banner.Text().empty()) return;
+  cycle.Timer.TicksError = cycle.TicksEntry;
+  banner.SetText(cycle.ErrorTextNext);
 }
 
 // A held step label steps once more than 34 ticks after the code first showed,
 // then whenever more than 4 ticks have passed since the previous step.
 void MainWindow::RepeatHeldStep() {
-  if (MouseGo != Timer.MouseGoP) {
-    Timer.MouseGoP = MouseGo;
-    Timer.MouseGoTicks = TicksEntry + kFirstRepeatDelay;
+  if (cycle.MouseGo != cycle.Timer.MouseGoP) {
+    cycle.Timer.MouseGoP = cycle.MouseGo;
+    cycle.Timer.MouseGoTicks = cycle.TicksEntry + kFirstRepeatDelay;
   }
-  if (MouseGo <= 0 || TicksEntry - Timer.MouseGoTicks <= kRepeatTicks) return;
-  Timer.MouseGoTicks = TicksEntry;
-  if (MouseGo <= kLastTimeField) {
-    ChangeTime(MouseGo, MouseGoUp);
-  } else if (MouseGo == kRangeMin || MouseGo == kRangeMax) {
-    ChangeMonRange(MouseGo == kRangeMin, MouseGoUp);
-  } else if (MouseGo == kMonSingle) {
-    ChangeMonSingle(MouseGoUp, true);
-  } else if (MouseGo >= kFirstIntensity && MouseGo <= kRapidPeriod) {
-    ChangeIntensityText(MouseGo, MouseGoUp);
+  if (cycle.MouseGo <= 0 || cycle.TicksEntry - cycle.Timer.MouseGoTicks <= kRepeatTicks) return;
+  cycle.Timer.MouseGoTicks = cycle.TicksEntry;
+  if (cycle.MouseGo <= kLastTimeField) {
+    ChangeTime(cycle.MouseGo, cycle.MouseGoUp);
+  } else if (cycle.MouseGo == kRangeMin || cycle.MouseGo == kRangeMax) {
+    ChangeMonRange(cycle.MouseGo == kRangeMin, cycle.MouseGoUp);
+  } else if (cycle.MouseGo == kMonSingle) {
+    ChangeMonSingle(cycle.MouseGoUp, true);
+  } else if (cycle.MouseGo >= kFirstIntensity && cycle.MouseGo <= kRapidPeriod) {
+    ChangeIntensityText(cycle.MouseGo, cycle.MouseGoUp);
   } else {
     WriteFaultLog("MouseGo State Fault");
-    MouseGo = 0;
+    cycle.MouseGo = 0;
   }
 }
 

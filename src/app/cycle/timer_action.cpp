@@ -29,36 +29,36 @@ void MainWindow::MainTimer_Action() {
 }
 
 void MainWindow::TickPrologue(TimerTick& tick) {
-  TimerCount = (TimerCount + 1) % kTimerCountWrap;
-  Get<ui::Label>("TimerCntText").SetText(std::to_string(TimerCount));
+  cycle.TimerCount = (cycle.TimerCount + 1) % kTimerCountWrap;
+  Get<ui::Label>("TimerCntText").SetText(std::to_string(cycle.TimerCount));
 
-  TicksEntryP = TicksEntry;
-  TicksEntry = platform_.clock.Ticks();
-  const int64_t interval = TicksEntry - TicksEntryP;
-  TicksText += std::to_string(interval) + " ";
-  if (++TicksCount > kIntervalsShown) {
-    Get<ui::Label>("DelTicksText").SetText(TicksText);
-    TicksCount = 0;
-    TicksText.clear();
+  cycle.TicksEntryP = cycle.TicksEntry;
+  cycle.TicksEntry = platform_.clock.Ticks();
+  const int64_t interval = cycle.TicksEntry - cycle.TicksEntryP;
+  cycle.TicksText += std::to_string(interval) + " ";
+  if (++cycle.TicksCount > kIntervalsShown) {
+    Get<ui::Label>("DelTicksText").SetText(cycle.TicksText);
+    cycle.TicksCount = 0;
+    cycle.TicksText.clear();
   }
-  if (interval > TicksMax) {
-    TicksMax = interval;
-    Get<ui::Label>("MaxTicksText").SetText(std::to_string(TicksMax));
+  if (interval > cycle.TicksMax) {
+    cycle.TicksMax = interval;
+    Get<ui::Label>("MaxTicksText").SetText(std::to_string(cycle.TicksMax));
   }
 
-  SecondsNow = GetTime();
-  tick.u = UpdateInt;
+  cycle.SecondsNow = GetTime();
+  tick.u = settings.UpdateInt;
   tick.refreshSingle = false;
 }
 
 void MainWindow::TraceState() {
-  if (DebugString.empty()) return;
-  if (DebugString.size() < kTraceLimit) {
-    DebugString += std::to_string(TicksEntry % kTraceTickDigits) + " " + State + CRLF;
+  if (cycle.DebugString.empty()) return;
+  if (cycle.DebugString.size() < kTraceLimit) {
+    cycle.DebugString += std::to_string(cycle.TicksEntry % kTraceTickDigits) + " " + cycle.State + CRLF;
     return;
   }
-  WriteFaultLog(DebugString);
-  DebugString.clear();
+  WriteFaultLog(cycle.DebugString);
+  cycle.DebugString.clear();
   ui::Font font = Get<ui::Label>("Time2GoTestText").Font();
   font.underline = false;
   Get<ui::Label>("Time2GoTestText").SetFont(font);
@@ -79,13 +79,13 @@ void MainWindow::RunState(TimerTick& tick) {
       {"PortReset", [](MainWindow& w, TimerTick&) { w.tsPortReset(); }},
   }};
   for (const auto& [name, step] : kStates) {
-    if (EqualsIgnoringCase(State, name)) {
+    if (EqualsIgnoringCase(cycle.State, name)) {
       step(*this, tick);
       return;
     }
   }
-  WriteFaultLog("Unrecognized State: " + State);
-  State = "CheckStatus";
+  WriteFaultLog("Unrecognized State: " + cycle.State);
+  cycle.State = "CheckStatus";
 }
 
 }  // namespace krv

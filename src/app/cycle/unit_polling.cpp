@@ -20,20 +20,20 @@ constexpr size_t kTemperatureColumn = 9;
 
 void MainWindow::tsMonLoop(TimerTick&) {
   // Live polling pauses close to a reading; Time2Go is 1 right after one.
-  if (!CollectingData && !(LiveData && Time2Go > 2)) {
-    State = "CheckStatus";
+  if (!schedule.CollectingData && !(display.LiveData && cycle.Time2Go > 2)) {
+    cycle.State = "CheckStatus";
     return;
   }
-  HSDumpMode = 0;
-  int64_t address = MonitorRead;
+  exchange.HSDumpMode = 0;
+  int64_t address = schedule.MonitorRead;
   std::string body;
-  const bool testMode = TestMode < 0;
+  const bool testMode = cycle.TestMode < 0;
   const std::string dataKind = testMode ? Get<ui::PopupMenu>("DataSelectMenu").Text() : std::string();
   const uint8_t channel = link::ChannelOffset(LeadingNumber(Get<ui::PopupMenu>("ChannelSelectMenu").Text()));
-  if (MonitorRead == kLightControllerAddress) {
+  if (schedule.MonitorRead == kLightControllerAddress) {
     body = link::RequestBody(link::Request::LightStatus);
-  } else if (CollectingData) {
-    body = link::RequestBody(EnhancedActive ? link::Request::ReadBinEnhanced : link::Request::ReadBin);
+  } else if (schedule.CollectingData) {
+    body = link::RequestBody(exchange.EnhancedActive ? link::Request::ReadBinEnhanced : link::Request::ReadBin);
   } else if (EqualsIgnoringCase(dataKind, "Levels")) {
     body = link::RequestBody(link::Request::ReadLevels, channel);
     if (channel == kLevelsBroadcastChannel) {
@@ -42,103 +42,104 @@ void MainWindow::tsMonLoop(TimerTick&) {
     }
   } else if (EqualsIgnoringCase(dataKind, "Dump")) {
     body = link::RequestBody(link::Request::Dump, channel);
-    HSDumpMode = 1;
+    exchange.HSDumpMode = 1;
     ShowPlotWindow();
   } else {
-    body = link::RequestBody(EnhancedActive ? link::Request::ReadLiveEnhanced : link::Request::ReadLive);
+    body = link::RequestBody(exchange.EnhancedActive ? link::Request::ReadLiveEnhanced : link::Request::ReadLive);
   }
-  if (AllFlag) {
-    SetBoxColor(MonitorRead, 0);
-    Timer.StatusBlinkCount = 0;
+  if (display.AllFlag) {
+    SetBoxColor(schedule.MonitorRead, 0);
+    cycle.Timer.StatusBlinkCount = 0;
   }
   KRVxmt(link::AddressByte(address), body);
-  StateReturn = "SaveData";
-  Timer.StatusBlinkCount = 0;
+  cycle.StateReturn = "SaveData";
+  cycle.Timer.StatusBlinkCount = 0;
 }
 
 // While a reply is awaited, the box of the unit being read blinks between white
 // and its status colour.
 void MainWindow::StatusBlink() {
-  if (MonitorRead > kLastMonitor) return;
-  if (++Timer.StatusBlinkCount <= kBlinkTicks) return;
-  Timer.StatusBlinkCount = 0;
-  int64_t box = MonitorRead;
-  int64_t row = MonitorRead;
-  if (AllFlag) {
-    if (CollectingData) {
+  if (schedule.MonitorRead > kLastMonitor) return;
+  if (++cycle.Timer.StatusBlinkCount <= kBlinkTicks) return;
+  cycle.Timer.StatusBlinkCount = 0;
+  int64_t box = schedule.MonitorRead;
+  int64_t row = schedule.MonitorRead;
+  if (display.AllFlag) {
+    if (schedule.CollectingData) {
       row += kReadingCopy;
-    } else if (!LiveData) {
+    } else if (!display.LiveData) {
       return;
     }
   } else {
-    if (!(TabSelect == 0 && LiveData && MonitorRead == MonSingle)) return;
+    if (!(display.TabSelect == 0 && display.LiveData && schedule.MonitorRead == display.MonSingle)) return;
     box = 1;
   }
-  ui::RoundRectangle* status = StatusBox[box];
+  ui::RoundRectangle* status = monitorScreen.StatusBox[box];
   if (status == nullptr) return;
   if (status->FillColor() == kWhite) {
-    SetBoxColor(box, MonitorStatus[row]);
+    SetBoxColor(box, rows.MonitorStatus[row]);
   } else {
     status->SetFillColor(kWhite);
   }
 }
 
 void MainWindow::tsSaveData(TimerTick& tick) {
-  const int64_t row = CollectingData || !LiveData ? MonitorRead + kReadingCopy : MonitorRead;
-  if (MonitorRead == kLightControllerAddress) {
-    SetLightStatus(MonitorStatus[row], DataCounts[row][1]);
-    if (CollectingData) {
-      GenerateTemp(Timer.TempNow, Timer.TempMon);
+  const int64_t row =
+      schedule.CollectingData || !display.LiveData ? schedule.MonitorRead + kReadingCopy : schedule.MonitorRead;
+  if (schedule.MonitorRead == kLightControllerAddress) {
+    SetLightStatus(rows.MonitorStatus[row], rows.DataCounts[row][1]);
+    if (schedule.CollectingData) {
+      GenerateTemp(cycle.Timer.TempNow, cycle.Timer.TempMon);
       GenerateLights();
     }
-  } else if (AllFlag) {
-    SetBoxColor(MonitorRead, MonitorStatus[row]);
-  } else if (TabSelect == 0 && MonitorRead == MonSingle) {
+  } else if (display.AllFlag) {
+    SetBoxColor(schedule.MonitorRead, rows.MonitorStatus[row]);
+  } else if (display.TabSelect == 0 && schedule.MonitorRead == display.MonSingle) {
     tick.refreshSingle = true;
   }
-  if (CollectingData) {
+  if (schedule.CollectingData) {
     SaveMonitorData();
-    if (MonitorRead == Timer.TempMon) {
-      const int64_t reading = Timer.TempMon + kReadingCopy;
-      Timer.TempNow = MonitorStatus[reading] == 1 ? DataCounts[reading][kTemperatureColumn] : 0;
+    if (schedule.MonitorRead == cycle.Timer.TempMon) {
+      const int64_t reading = cycle.Timer.TempMon + kReadingCopy;
+      cycle.Timer.TempNow = rows.MonitorStatus[reading] == 1 ? rows.DataCounts[reading][kTemperatureColumn] : 0;
     }
   }
   tick.tickDone = false;
   MoveToNextUnit(tick);
-  State = "CheckStatus";
+  cycle.State = "CheckStatus";
 }
 
 // A reading and a live all-monitor sweep read the light controller first (when
 // an outlet is in use), then MonitorMin..MonitorMax; the live single-monitor
 // view alternates the light controller and its monitor.
 void MainWindow::MoveToNextUnit(TimerTick& tick) {
-  const int64_t firstUnit = LightMask != 0 ? kLightControllerAddress : 0;
-  if (MonitorRead == kLightControllerAddress) {
-    MonitorRead = AllFlag ? MonitorMin : MonSingle;
-  } else if (AllFlag || CollectingData) {
-    if (MonitorRead < MonitorMax) {
-      ++MonitorRead;
+  const int64_t firstUnit = lights.LightMask != 0 ? kLightControllerAddress : 0;
+  if (schedule.MonitorRead == kLightControllerAddress) {
+    schedule.MonitorRead = display.AllFlag ? settings.MonitorMin : display.MonSingle;
+  } else if (display.AllFlag || schedule.CollectingData) {
+    if (schedule.MonitorRead < settings.MonitorMax) {
+      ++schedule.MonitorRead;
       return;
     }
-    if (CollectingData) {
-      CollectingData = false;
+    if (schedule.CollectingData) {
+      schedule.CollectingData = false;
       SaveSettingChanges();
     } else {
-      Timer.SendMonitorControl = true;
-      if (MonitorMin == MonitorMax && LightMask == 0) tick.tickDone = true;
+      cycle.Timer.SendMonitorControl = true;
+      if (settings.MonitorMin == settings.MonitorMax && lights.LightMask == 0) tick.tickDone = true;
     }
-    MonitorRead = firstUnit != 0 ? firstUnit : MonitorMin;
+    schedule.MonitorRead = firstUnit != 0 ? firstUnit : settings.MonitorMin;
   } else {
-    MonitorRead = firstUnit != 0 ? firstUnit : MonSingle;
-    Timer.SendMonitorControl = true;
+    schedule.MonitorRead = firstUnit != 0 ? firstUnit : display.MonSingle;
+    cycle.Timer.SendMonitorControl = true;
   }
 }
 
 // The settings writer leaves SaveChanges set when the file could not be
 // written, so the change is tried again at the next reading and at close.
 void MainWindow::SaveSettingChanges() {
-  if (!SaveChanges) return;
-  SaveChanges = false;
+  if (!schedule.SaveChanges) return;
+  schedule.SaveChanges = false;
   ReadWriteSettingFile(true);
 }
 

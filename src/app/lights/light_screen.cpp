@@ -46,46 +46,47 @@ K& PlaceClone(MainWindow& w, std::string_view array, K*& slot, int dx, int dy) {
 
 void MainWindow::CreateLightScreen() {
   for (int l = 0; l < lights::kPulses; ++l) {
-    auto& caption = PlaceClone(*this, "PulseLabelT", PulseLabel[l], 0, kRowHeight * l);
+    auto& caption = PlaceClone(*this, "PulseLabelT", lightsPage.PulseLabel[l], 0, kRowHeight * l);
     caption.SetText("Pulse " + std::to_string(l + 1) + ":");
     caption.SetVisible(true);
   }
   for (int o = 0; o < lights::kOutlets; ++o) {
-    PlaceClone(*this, "ChannelLabelT", ChannelLabel[o], kOutletWidth * o, 0).SetText(std::to_string(o + 1));
+    PlaceClone(*this, "ChannelLabelT", lightsPage.ChannelLabel[o], kOutletWidth * o, 0).SetText(std::to_string(o + 1));
   }
   for (int l = 0; l < lights::kPulses; ++l) {
-    auto& kind = PlaceClone(*this, "RanPerT", RanPerLabel[l], 0, kRowHeight * l);
-    kind.SetText(lights::GetRVText(RandomPer[l]));
+    auto& kind = PlaceClone(*this, "RanPerT", lightsPage.RanPerLabel[l], 0, kRowHeight * l);
+    kind.SetText(lights::GetRVText(settings.RandomPer[l]));
     kind.SetVisible(true);
   }
   for (int p = 0; p < lights::kPulses; ++p) {
     for (int o = 0; o < lights::kOutlets; ++o) {
-      PlaceClone(*this, "CheckBoxT", MyCheckBox[o][p], kOutletWidth * o, kRowHeight * p);
+      PlaceClone(*this, "CheckBoxT", lightsPage.MyCheckBox[o][p], kOutletWidth * o, kRowHeight * p);
     }
   }
   for (int p = 0; p < lights::kPulses; ++p) {
     for (int o = 0; o < lights::kOutlets; ++o) {
-      PlaceClone(*this, "ChannelCheckBoxT", ChannelCheckBox[o][p], kOutletWidth * o, kRowHeight * p).SetVisible(true);
+      PlaceClone(*this, "ChannelCheckBoxT", lightsPage.ChannelCheckBox[o][p], kOutletWidth * o, kRowHeight * p)
+          .SetVisible(true);
     }
   }
   for (int g = 0; g < lights::kGaps; ++g) {
     for (int o = 0; o < lights::kOutlets; ++o) {
-      PlaceClone(*this, "ChannelGroupBoxT", ChannelGroupBox[o][g], kOutletWidth * o, kRowHeight * g);
+      PlaceClone(*this, "ChannelGroupBoxT", lightsPage.ChannelGroupBox[o][g], kOutletWidth * o, kRowHeight * g);
     }
   }
   for (int l = 0; l < lights::kPulses; ++l) {
-    PlaceClone(*this, "IntensityLabelT", IntensityLabel[l], 0, kRowHeight * l).SetVisible(true);
+    PlaceClone(*this, "IntensityLabelT", lightsPage.IntensityLabel[l], 0, kRowHeight * l).SetVisible(true);
   }
-  PlaceClone(*this, "IntensityLabelT", RapidOnLabel, 0, 0).SetText("0");
-  PlaceClone(*this, "IntensityLabelT", RapidPeriodLabel, kRapidPeriodOffset, 0).SetText("0");
+  PlaceClone(*this, "IntensityLabelT", lightsPage.RapidOnLabel, 0, 0).SetText("0");
+  PlaceClone(*this, "IntensityLabelT", lightsPage.RapidPeriodLabel, kRapidPeriodOffset, 0).SetText("0");
 
   for (int l = 0; l < lights::kPulses; ++l) {
-    for (int c = 0; c < static_cast<int>(Time.size()); ++c) {
-      auto& field = PlaceClone(*this, "TimeT", Time[c][l], TimeColumnOffset(c), kRowHeight * l);
+    for (int c = 0; c < static_cast<int>(lightsPage.Time.size()); ++c) {
+      auto& field = PlaceClone(*this, "TimeT", lightsPage.Time[c][l], TimeColumnOffset(c), kRowHeight * l);
       if (IsTenthsColumn(c)) field.SetAlignment(ui::Align::Left);
       field.SetVisible(true);
       // Colons stand beside their field; the colon template's own place is not used.
-      auto& colon = *(Colon[c][l] = &Clone<ui::Label>("ColonT"));
+      auto& colon = *(lightsPage.Colon[c][l] = &Clone<ui::Label>("ColonT"));
       colon.SetLeft(field.Left() + kColonOffset);
       colon.SetTop(field.Top());
       if (ColonShown(c)) colon.SetVisible(true);
@@ -95,8 +96,8 @@ void MainWindow::CreateLightScreen() {
   // The outlet status boxes of the window's top band show only for outlets in use.
   for (int n = 1; n <= lights::kOutlets; ++n) {
     const int dx = kLightBoxStep * (n - 1);
-    PlaceClone(*this, "LightBoxT", LightBox[n], dx, 0);
-    PlaceClone(*this, "LightNumberT", LightNumber[n], dx, 0).SetText(std::to_string(n));
+    PlaceClone(*this, "LightBoxT", lightsPage.LightBox[n], dx, 0);
+    PlaceClone(*this, "LightNumberT", lightsPage.LightNumber[n], dx, 0).SetText(std::to_string(n));
   }
 }
 

@@ -7,24 +7,24 @@ namespace krv {
 
 void MainWindow::ValidateLightTiming() {
   GetTime();
-  const int64_t f = UpdateInt;
-  for (size_t k = 0; k < OnTime.size(); ++k) {
-    OnTime[k] = std::clamp(OnTime[k], OnTimeMin, OnTimeMax) / f * f;
-    Period[k] = std::clamp<int64_t>(Period[k], 0, lights::kMaxPeriod) / f * f;
-    Duration[k] = std::clamp<int64_t>(Duration[k], 0, lights::kMaxDuration);
-    if (Period[k] > 0) Duration[k] = std::min(Duration[k], Period[k] * 10);
-    RandomPer[k] %= 3;
+  const int64_t f = settings.UpdateInt;
+  for (size_t k = 0; k < settings.OnTime.size(); ++k) {
+    settings.OnTime[k] = std::clamp(settings.OnTime[k], lights.OnTimeMin, lights.OnTimeMax) / f * f;
+    settings.Period[k] = std::clamp<int64_t>(settings.Period[k], 0, lights::kMaxPeriod) / f * f;
+    settings.Duration[k] = std::clamp<int64_t>(settings.Duration[k], 0, lights::kMaxDuration);
+    if (settings.Period[k] > 0) settings.Duration[k] = std::min(settings.Duration[k], settings.Period[k] * 10);
+    settings.RandomPer[k] %= 3;
   }
-  RandomSigma = std::clamp(RandomSigma, lights::kMinSigma, lights::kMaxSigma);
+  settings.RandomSigma = std::clamp(settings.RandomSigma, lights::kMinSigma, lights::kMaxSigma);
 }
 
 void MainWindow::ShowHideLights(int64_t outlet) {
-  const auto& pulses = ChannelCheck[outlet];
+  const auto& pulses = settings.ChannelCheck[outlet];
   const bool inUse = std::any_of(pulses.begin(), pulses.end(), [](int64_t cell) { return cell > 0; });
   if (inUse) {
-    LightMaskNext |= BitMask[outlet];
+    lights.LightMaskNext |= BitMask[outlet];
   } else {
-    LightMaskNext &= ~BitMask[outlet];
+    lights.LightMaskNext &= ~BitMask[outlet];
   }
 }
 

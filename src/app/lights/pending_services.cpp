@@ -21,9 +21,8 @@ void MainWindow::GenerateLights() {}
 
 // Nothing to send yet: the request is served and the machine goes on.
 void MainWindow::tsTransmitLights() {
-  TransmitLights = false;
-  SendRamp = false;
-  State = "CheckStatus";
+  lights.TransmitLights = false;
+  cycle.State = "CheckStatus";
 }
 
 }  // namespace krv

@@ -20,18 +20,20 @@ void MainWindow::HSDumpSpeedSwitch() {
   port.SetSpeed(kDumpLine.baud);
   port.Close();
   const std::vector<std::string> listed = port.ListPorts();
-  SerialPortOpen = SearchPorts(listed, CommPort, [&](size_t i) { return port.Open(listed[i], kDumpLine); }).open;
-  RcvWaitCount = kSwitchSilence;
-  HSDumpMode = kHeaderPhase;
+  exchange.SerialPortOpen =
+      SearchPorts(listed, settings.CommPort, [&](size_t i) { return port.Open(listed[i], kDumpLine); }).open;
+  exchange.RcvWaitCount = kSwitchSilence;
+  exchange.HSDumpMode = kHeaderPhase;
 }
 
 void MainWindow::HSDumpStep() {
-  if (!DebugString.empty()) DebugString += link::DecimalLine("HS Dump" + std::to_string(HSDumpMode) + " ", RcvString);
-  if (HSDumpMode == kHeaderPhase) {
+  if (!cycle.DebugString.empty())
+    cycle.DebugString += link::DecimalLine("HS Dump" + std::to_string(exchange.HSDumpMode) + " ", exchange.RcvString);
+  if (exchange.HSDumpMode == kHeaderPhase) {
     // Bytes beyond the header wait for the next call that brings bytes.
-    if (RcvString.size() <= link::kDumpHeaderBytes) return;
-    RcvString.erase(0, link::kDumpHeaderBytes);
-    HSDumpMode = kSamplePhase;
+    if (exchange.RcvString.size() <= link::kDumpHeaderBytes) return;
+    exchange.RcvString.erase(0, link::kDumpHeaderBytes);
+    exchange.HSDumpMode = kSamplePhase;
     ShowPlotWindow();
     return;
   }

@@ -37,10 +37,10 @@ char LocaleDecimalMark() {
 
 bool MainWindow::GoMonitorControl() {
   const link::DataChoice choice = ChosenDataTypes(*this);
-  SaveCommandString = link::SaveCodes(choice);
+  exchange.SaveCommandString = link::SaveCodes(choice);
   const uint16_t mask = link::BlockMask(choice);
-  EnhancedActive = mask != 0;
-  if (!EnhancedActive) return false;
+  exchange.EnhancedActive = mask != 0;
+  if (!exchange.EnhancedActive) return false;
   KRVxmt(link::AddressByte(kBroadcastAddress),
          link::RequestBody(link::Request::MonitorControl, 0, link::MonitorControlArguments(mask)));
   return true;

@@ -11,33 +11,34 @@ constexpr platform::LineSettings kBusLine{};
 
 void MainWindow::tsPortReset() {
   platform::SerialPort& port = platform_.port;
-  if (SerialPortOpen) {
+  if (exchange.SerialPortOpen) {
     port.Close();
-    SerialPortOpen = false;
+    exchange.SerialPortOpen = false;
   }
   const std::vector<std::string> listed = port.ListPorts();
-  const PortSearch search = SearchPorts(listed, CommPort, [&](size_t i) { return port.Open(listed[i], kBusLine); });
-  SerialPortOpen = search.open;
+  const PortSearch search =
+      SearchPorts(listed, settings.CommPort, [&](size_t i) { return port.Open(listed[i], kBusLine); });
+  exchange.SerialPortOpen = search.open;
   for (size_t i = 0; i < kPortRows; ++i) {
     ui::Label& row = Get<ui::Label>("PortList", static_cast<int>(i));
     WriteLabelText(row, search.rows[i].text);
     row.SetTextColor(static_cast<ui::Color>(search.rows[i].colour));
   }
-  ErrorTextNext = search.banner;
-  SerialPortTicks = platform_.clock.Ticks();
-  SerialPortChange = false;
-  State = StateReturn;
+  cycle.ErrorTextNext = search.banner;
+  exchange.SerialPortTicks = platform_.clock.Ticks();
+  exchange.SerialPortChange = false;
+  cycle.State = cycle.StateReturn;
 }
 
 bool MainWindow::PortText_MouseDown(ui::Label&, int, int) {
-  SerialPortChange = true;
+  exchange.SerialPortChange = true;
   return false;
 }
 
 bool MainWindow::PortList_MouseDown(ui::Label& row, int, int) {
-  CommPort = row.Text();
-  SerialPortChange = true;
-  SaveChanges = true;
+  settings.CommPort = row.Text();
+  exchange.SerialPortChange = true;
+  schedule.SaveChanges = true;
   return false;
 }
 

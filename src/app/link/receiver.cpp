@@ -17,67 +17,69 @@ constexpr int64_t kRescanGuardTicks = 600;
 // failed while reading. The port is closed and a rescan asked for, at most
 // once every 600 platform ticks.
 void LinkFailure(MainWindow& w, size_t row) {
-  w.MonitorStatus[row] = w.RcvString.empty() ? StatusNoConnection : StatusEchoMismatch;
+  w.rows.MonitorStatus[row] = w.exchange.RcvString.empty() ? StatusNoConnection : StatusEchoMismatch;
   // This is how every high-speed dump ends: the stream falls silent, and what
   // is left in place of the echo fails the check.
-  if (w.HSDumpMode != 0) {
-    w.HSDumpMode = 0;
+  if (w.exchange.HSDumpMode != 0) {
+    w.exchange.HSDumpMode = 0;
     w.Get<ui::PopupMenu>("DataSelectMenu").SetListIndex(0);
   }
-  if (w.SerialPortOpen) {
+  if (w.exchange.SerialPortOpen) {
     w.Platform().port.Close();
-    w.SerialPortOpen = false;
+    w.exchange.SerialPortOpen = false;
   }
-  if (std::llabs(w.TicksEntry - w.SerialPortTicks) > kRescanGuardTicks) w.SerialPortChange = true;
-  w.State = w.StateReturn;
+  if (std::llabs(w.cycle.TicksEntry - w.exchange.SerialPortTicks) > kRescanGuardTicks)
+    w.exchange.SerialPortChange = true;
+  w.cycle.State = w.cycle.StateReturn;
 }
 
 // Broadcasts, and light frames sent while a monitor is being read, draw no
 // decoded answer.
 bool AnswerIsDecoded(const MainWindow& w) {
-  const auto address = w.XmtString.size() > 1 ? static_cast<uint8_t>(w.XmtString[1]) : 0;
+  const auto address = w.exchange.XmtString.size() > 1 ? static_cast<uint8_t>(w.exchange.XmtString[1]) : 0;
   if (address == kBroadcastAddress) return false;
-  return !(address == kLightControllerAddress && w.MonitorRead != kLightControllerAddress);
+  return !(address == kLightControllerAddress && w.schedule.MonitorRead != kLightControllerAddress);
 }
 
 }  // namespace
 
 void MainWindow::tsWaitforData() {
   std::string arrived;
-  const bool readOk = !SerialPortOpen || platform_.port.ReadAvailable(arrived);
+  const bool readOk = !exchange.SerialPortOpen || platform_.port.ReadAvailable(arrived);
   if (!arrived.empty()) {
-    RcvString += arrived;
-    RcvWaitCount = 1;
-    if (HSDumpMode >= 2) HSDumpStep();
+    exchange.RcvString += arrived;
+    exchange.RcvWaitCount = 1;
+    if (exchange.HSDumpMode >= 2) HSDumpStep();
   }
   if (readOk) {
     if (!arrived.empty()) return;
-    if (RcvWaitCount > 0) {
-      --RcvWaitCount;
+    if (exchange.RcvWaitCount > 0) {
+      --exchange.RcvWaitCount;
       return;
     }
   }
 
-  if (!DebugString.empty()) DebugString += link::TrafficLines(XmtString, RcvString);
-  const auto row = static_cast<size_t>(MonitorRead + (CollectingData ? kReadingCopy : 0));
-  if (!readOk || !link::EchoCheck(RcvString, XmtString)) {
+  if (!cycle.DebugString.empty()) cycle.DebugString += link::TrafficLines(exchange.XmtString, exchange.RcvString);
+  const auto row = static_cast<size_t>(schedule.MonitorRead + (schedule.CollectingData ? kReadingCopy : 0));
+  if (!readOk || !link::EchoCheck(exchange.RcvString, exchange.XmtString)) {
     LinkFailure(*this, row);
     return;
   }
-  RcvString.erase(0, XmtString.size());
-  if (HSDumpMode == 1) {
+  exchange.RcvString.erase(0, exchange.XmtString.size());
+  if (exchange.HSDumpMode == 1) {
     HSDumpSpeedSwitch();
     return;
   }
-  State = StateReturn;
+  cycle.State = cycle.StateReturn;
   if (!AnswerIsDecoded(*this)) return;
 
-  const int64_t failure = link::ValidateReplyFrame(RcvString, static_cast<uint8_t>(XmtString[0]), MonitorRead);
+  const int64_t failure =
+      link::ValidateReplyFrame(exchange.RcvString, static_cast<uint8_t>(exchange.XmtString[0]), schedule.MonitorRead);
   if (failure != 0) {
-    MonitorStatus[row] = failure;
+    rows.MonitorStatus[row] = failure;
     return;
   }
-  link::DecodeReply(*this, static_cast<int64_t>(row), link::ReplyPayload(RcvString));
+  link::DecodeReply(rows, static_cast<int64_t>(row), link::ReplyPayload(exchange.RcvString));
 }
 
 }  // namespace krv

@@ -11,25 +11,26 @@ namespace {
 // and the exchange ends unanswered like any on a closed port.
 void DropFailedPort(MainWindow& window) {
   window.Platform().port.Close();
-  window.SerialPortOpen = false;
+  window.exchange.SerialPortOpen = false;
 }
 
 }  // namespace
 
 void MainWindow::KRVxmt(const std::string& address, const std::string& body, int64_t /*expected*/) {
   const std::string frame = link::RequestFrame(address, body);
-  if (SerialPortOpen && !platform_.port.Flush()) DropFailedPort(*this);
-  RcvString.clear();
-  if (SerialPortOpen && !platform_.port.Write(frame)) DropFailedPort(*this);
-  XmtString = frame;
-  RcvWaitCount = 6;
-  State = "WaitforData";
+  if (exchange.SerialPortOpen && !platform_.port.Flush()) DropFailedPort(*this);
+  exchange.RcvString.clear();
+  if (exchange.SerialPortOpen && !platform_.port.Write(frame)) DropFailedPort(*this);
+  exchange.XmtString = frame;
+  exchange.RcvWaitCount = 6;
+  cycle.State = "WaitforData";
 }
 
 void MainWindow::GoTap() {
-  TapCount = std::min<int64_t>(TapCount, 15);
-  KRVxmt(link::AddressByte(TapNow), link::RequestBody(link::Request::Tap, static_cast<uint8_t>(TapCount)));
-  TapNow = 0;
+  settings.TapCount = std::min<int64_t>(settings.TapCount, 15);
+  KRVxmt(link::AddressByte(schedule.TapNow),
+         link::RequestBody(link::Request::Tap, static_cast<uint8_t>(settings.TapCount)));
+  schedule.TapNow = 0;
 }
 
 }  // namespace krv

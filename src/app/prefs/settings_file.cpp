@@ -37,52 +37,26 @@ void SetSquares(MainWindow& w, const std::array<const char*, 6>& names, const st
 // Everything the file keeps, from the window's state and controls.
 prefs::SettingValues CurrentSettings(MainWindow& w) {
   prefs::SettingValues v;
-  v.UpdateInt = w.UpdateInt;
-  v.MonitorMin = w.MonitorMin;
-  v.MonitorMax = w.MonitorMax;
-  v.CommPort = w.CommPort;
-  v.TapCount = w.TapCount;
-  v.TapInterval = w.TapInterval;
+  static_cast<settings::Settings&>(v) = w.settings;
   v.importSquares = SquaresOn(w, prefs::kAcquireSquares);
   v.exportSquares = SquaresOn(w, prefs::kSaveSquares);
-  v.OnTime = w.OnTime;
-  v.Duration = w.Duration;
-  v.Period = w.Period;
-  v.ChannelCheck = w.ChannelCheck;
-  v.ChannelGroup = w.ChannelGroup;
-  v.RandomPer = w.RandomPer;
-  v.RandomSigma = w.RandomSigma;
-  v.RampRapidSelect = w.RampRapidSelect;
-  for (size_t k = 0; k < v.intensityTexts.size(); ++k) v.intensityTexts[k] = Existing(w.IntensityLabel[k]).Text();
-  v.RampTime = w.RampTime;
-  v.rapidOnText = Existing(w.RapidOnLabel).Text();
-  v.rapidPeriodText = Existing(w.RapidPeriodLabel).Text();
+  for (size_t k = 0; k < v.intensityTexts.size(); ++k)
+    v.intensityTexts[k] = Existing(w.lightsPage.IntensityLabel[k]).Text();
+  v.rapidOnText = Existing(w.lightsPage.RapidOnLabel).Text();
+  v.rapidPeriodText = Existing(w.lightsPage.RapidPeriodLabel).Text();
   return v;
 }
 
 // The state first, so that the monitor range is bounded even when a control is
 // missing; then the squares and labels, as values only (no click effects).
 void StoreSettings(const prefs::SettingValues& v, MainWindow& w) {
-  w.UpdateInt = v.UpdateInt;
-  w.MonitorMin = v.MonitorMin;
-  w.MonitorMax = v.MonitorMax;
-  w.CommPort = v.CommPort;
-  w.TapCount = v.TapCount;
-  w.TapInterval = v.TapInterval;
-  w.OnTime = v.OnTime;
-  w.Duration = v.Duration;
-  w.Period = v.Period;
-  w.ChannelCheck = v.ChannelCheck;
-  w.ChannelGroup = v.ChannelGroup;
-  w.RandomPer = v.RandomPer;
-  w.RandomSigma = v.RandomSigma;
-  w.RampRapidSelect = v.RampRapidSelect;
-  w.RampTime = v.RampTime;
+  w.settings = v;
   SetSquares(w, prefs::kAcquireSquares, v.importSquares);
   SetSquares(w, prefs::kSaveSquares, v.exportSquares);
-  for (size_t k = 0; k < v.intensityTexts.size(); ++k) Existing(w.IntensityLabel[k]).SetText(v.intensityTexts[k]);
-  Existing(w.RapidOnLabel).SetText(v.rapidOnText);
-  Existing(w.RapidPeriodLabel).SetText(v.rapidPeriodText);
+  for (size_t k = 0; k < v.intensityTexts.size(); ++k)
+    Existing(w.lightsPage.IntensityLabel[k]).SetText(v.intensityTexts[k]);
+  Existing(w.lightsPage.RapidOnLabel).SetText(v.rapidOnText);
+  Existing(w.lightsPage.RapidPeriodLabel).SetText(v.rapidPeriodText);
 }
 
 Message ReadSettings(MainWindow& w, const platform::Path& file) {
@@ -91,7 +65,7 @@ Message ReadSettings(MainWindow& w, const platform::Path& file) {
   if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
   try {
     prefs::SettingValues values = CurrentSettings(w);
-    const prefs::StartAnchors anchors{.OnTimeMax = w.OnTimeMax, .OnTimeDefault = w.OnTimeDefault};
+    const prefs::StartAnchors anchors{.OnTimeMax = w.lights.OnTimeMax, .OnTimeDefault = w.lights.OnTimeDefault};
     for (const std::string_view line : prefs::SettingLines(result.bytes)) prefs::ApplySettingLine(line, anchors, values);
     prefs::BoundMonitorRange(values);
     StoreSettings(values, w);
@@ -121,13 +95,13 @@ void MainWindow::ReadWriteSettingFile(bool write) {
     }
     if (failure) {
       WriteFaultLog("Prefs: " + *failure);
-      ErrorTextNext = *failure;
+      cycle.ErrorTextNext = *failure;
       // An unsaved change stays pending, to be tried at the next reading and at close.
-      if (write) SaveChanges = true;
+      if (write) schedule.SaveChanges = true;
     }
   } catch (...) {
     WriteFaultLog("Prefs: Write Data Exception");
-    if (write) SaveChanges = true;
+    if (write) schedule.SaveChanges = true;
   }
 }
 

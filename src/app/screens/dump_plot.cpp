@@ -29,29 +29,29 @@ void MainWindow::PlotDumpSamples() {
   ui::Canvas& canvas = plot.PlotCanvas();
   const int64_t width = canvas.Width();
   const int height = canvas.Height();
-  ui::Graphics& graphics = PlotPicture->Graphics();
+  ui::Graphics& graphics = exchange.PlotPicture->Graphics();
   graphics.SetPenWidth(1);
-  int64_t& x = Receiver.Xplot;
+  int64_t& x = exchange.Receiver.Xplot;
   int64_t minX = 9999;
   int64_t maxX = 0;
   size_t used = 0;
-  while (RcvString.size() - used >= link::kDumpSampleBytes && x <= width) {
+  while (exchange.RcvString.size() - used >= link::kDumpSampleBytes && x <= width) {
     ++x;
     const int left = static_cast<int>(x);
     graphics.ClearRect({left, 0, kClearedStrip, height});
-    const link::DumpSample sample = link::DecodeDumpSample(std::string_view(RcvString).substr(used));
+    const link::DumpSample sample = link::DecodeDumpSample(std::string_view(exchange.RcvString).substr(used));
     for (int trace = 1; trace <= link::kTraces; ++trace) {
       if (trace > 1) plot.PlotDataLabel(trace - 1).SetText(std::to_string(link::TraceValue(trace, sample)));
       graphics.SetForeColor(link::kTraceColour[trace]);
       const int64_t y = link::TraceY(trace, sample, height, plot.Offset());
-      graphics.DrawLine(left, PixelY(Receiver.Yplot[trace]), left + 1, PixelY(y));
-      Receiver.Yplot[trace] = y;
+      graphics.DrawLine(left, PixelY(exchange.Receiver.Yplot[trace]), left + 1, PixelY(y));
+      exchange.Receiver.Yplot[trace] = y;
       minX = std::min(minX, x);
       maxX = std::max(maxX, x);
     }
     used += link::kDumpSampleBytes;
   }
-  RcvString.erase(0, used);
+  exchange.RcvString.erase(0, used);
   if (used > 0 && !ui_.GetDesktop().ShiftKeyDown()) {
     canvas.Invalidate({static_cast<int>(minX), 0, static_cast<int>(maxX - minX + kRepaintMargin), height});
   }
@@ -64,7 +64,7 @@ void MainWindow::ShowPlotWindow() { ui_.GetDesktop().Show(UsePlotWindow().Ui());
 // closed it; a window shows when it is made.
 PlotWindow& MainWindow::UsePlotWindow() {
   if (!plotWindow_) {
-    plotWindow_ = std::make_unique<PlotWindow>(*PlotPicture);
+    plotWindow_ = std::make_unique<PlotWindow>(*exchange.PlotPicture);
     plotWindow_->Ui().SetUnhandledSlot([this](const std::string& className) { UnhandledException(className); });
   } else if (plotWindow_->Closed()) {
     plotWindow_->Restart();

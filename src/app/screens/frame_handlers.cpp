@@ -19,12 +19,12 @@ bool MainWindow::QuitText_MouseDown(ui::Label& label, int, int) {
     label.SetText("Cancel");
     label.SetTextColor(screens::kGrey);
     Get<ui::Label>("QuitAgainText").SetVisible(true);
-    QuitTimer = TicksEntry;
+    cycle.QuitTimer = cycle.TicksEntry;
   } else {
     label.SetText("Quit");
     label.SetTextColor(screens::kBlack);
     Get<ui::Label>("QuitAgainText").SetVisible(false);
-    QuitTimer = 0;
+    cycle.QuitTimer = 0;
   }
   return false;
 }
@@ -40,7 +40,7 @@ void MainWindow::VersionText_Open(ui::Label& label) {
 
 // The four timing diagnostics show together, and only in test mode.
 bool MainWindow::VersionText_MouseDown(ui::Label&, int, int) {
-  const bool show = !Get<ui::Label>("DelTicksText").Visible() && TestMode < 0;
+  const bool show = !Get<ui::Label>("DelTicksText").Visible() && cycle.TestMode < 0;
   Get<ui::Label>("DelTicksText").SetVisible(show);
   Get<ui::Label>("MaxTicksText").SetVisible(show);
   Get<ui::Label>("TimerCntText").SetVisible(show);
@@ -50,7 +50,7 @@ bool MainWindow::VersionText_MouseDown(ui::Label&, int, int) {
 
 // Starts the state trace afresh; the underline shows it runs.
 bool MainWindow::Time2GoTestText_MouseDown(ui::Label& label, int, int) {
-  DebugString = "Debug log (ticks/state)" + CRLF;
+  cycle.DebugString = std::string("Debug log (ticks/state)") + CRLF;
   ui::Font font = label.Font();
   font.underline = true;
   label.SetFont(font);
@@ -58,7 +58,7 @@ bool MainWindow::Time2GoTestText_MouseDown(ui::Label& label, int, int) {
 }
 
 bool MainWindow::MaxTicksText_MouseDown(ui::Label&, int, int) {
-  TicksMax = 0;
+  cycle.TicksMax = 0;
   return false;
 }
 

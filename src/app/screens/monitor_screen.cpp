@@ -26,18 +26,18 @@ constexpr int kRightHeaderOffset = 637;
 void MainWindow::CreateMonitorScreen() {
   for (int i = 1; i <= kMonitors; ++i) {
     ui::RoundRectangle& box = Clone<ui::RoundRectangle>("StatusBoxT");
-    StatusBox[i] = &box;
+    monitorScreen.StatusBox[i] = &box;
     box.SetTop(box.Top() + kBoxRowStep * ((i - 1) % kBoxRows));
     box.SetLeft(box.Left() + kBoxColumnStep * ((i - 1) / kBoxRows));
     ui::Label& label = Clone<ui::Label>("StatusLabelT");
-    StatusLabel[i] = &label;
+    monitorScreen.StatusLabel[i] = &label;
     label.SetTop(box.Top() - 5);
     label.SetLeft(box.Left() + 13);
     label.SetText(std::to_string(i));
   }
   for (int i = 1; i <= kCells; ++i) {
     ui::Label& cell = Clone<ui::Label>("ChTextT");
-    ChText[i] = &cell;
+    monitorScreen.ChText[i] = &cell;
     const int row = (i - 1) / kCellsPerRow;
     const int column = (i - 1) % kCellsPerRow;
     cell.SetTop(cell.Top() + kGridRowStep * row);
@@ -46,7 +46,7 @@ void MainWindow::CreateMonitorScreen() {
   }
   for (int j = 1; j <= kHeaders; ++j) {
     ui::Label& header = Clone<ui::Label>("ChTextT");
-    ChTextHeader[j] = &header;
+    monitorScreen.ChTextHeader[j] = &header;
     header.SetTop(header.Top() + kGridRowStep * ((j - 1) / 2));
     header.SetLeft(header.Left() + kRightHeaderOffset * ((j - 1) % 2));
     header.SetText("");

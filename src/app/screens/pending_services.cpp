@@ -7,24 +7,24 @@
 namespace krv {
 
 void MainWindow::RefreshDisplay(bool) {
-  TabSelect = TabSelectNext;
-  AllFlag = AllFlagNext;
-  LightMask = LightMaskNext;
-  OntimeChange = false;
-  LiveData = LiveDataNext;
-  MonSingle = MonSingleNext;
-  ShowDataType = ShowDataTypeNext;
-  ShowBank = ShowBankNext;
-  StartupFlag = false;
+  display.TabSelect = display.TabSelectNext;
+  display.AllFlag = display.AllFlagNext;
+  lights.LightMask = lights.LightMaskNext;
+  lights.OntimeChange = false;
+  display.LiveData = display.LiveDataNext;
+  display.MonSingle = display.MonSingleNext;
+  display.ShowDataType = display.ShowDataTypeNext;
+  display.ShowBank = display.ShowBankNext;
+  display.StartupFlag = false;
 }
 
 void MainWindow::TotalsReset() {
   for (size_t m = 1; m <= 120; ++m) {
-    std::fill(TotalCounts[m].begin() + 1, TotalCounts[m].end(), 0);
-    TotalStatus[m] = 0;
-    TotalLightSensor[m] = 0;
+    std::fill(totals.TotalCounts[m].begin() + 1, totals.TotalCounts[m].end(), 0);
+    totals.TotalStatus[m] = 0;
+    totals.TotalLightSensor[m] = 0;
   }
-  TotalBins = 0;
+  totals.TotalBins = 0;
 }
 
 }  // namespace krv

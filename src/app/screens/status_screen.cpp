@@ -9,8 +9,8 @@ constexpr int64_t kMonitors = 120;
 
 void MainWindow::SetBoxColor(int64_t box, int64_t status) {
   const ui::Color colour = screens::StatusColor(status);
-  if (box < 1 || box > kMonitors || StatusBox[box] == nullptr) return;
-  ui::RoundRectangle& shape = *StatusBox[box];
+  if (box < 1 || box > kMonitors || monitorScreen.StatusBox[box] == nullptr) return;
+  ui::RoundRectangle& shape = *monitorScreen.StatusBox[box];
   if (shape.FillColor() != colour) shape.SetFillColor(colour);
 }
 
@@ -19,16 +19,16 @@ void MainWindow::SetBoxColor(int64_t box, int64_t status) {
 void MainWindow::ShowStatusScreen(bool show) {
   if (show) {
     Get<ui::Label>("MonitorStatusLabel").SetTextColor(screens::kBlack);
-    Get<ui::Label>(LiveData ? "LiveText" : "FileText").SetTextColor(screens::kBlack);
+    Get<ui::Label>(display.LiveData ? "LiveText" : "FileText").SetTextColor(screens::kBlack);
   } else {
     Get<ui::Label>("MonitorStatusLabel").SetTextColor(screens::kGrey);
     Get<ui::Label>("FileText").SetTextColor(screens::kGrey);
     Get<ui::Label>("LiveText").SetTextColor(screens::kGrey);
   }
   for (int64_t i = 1; i <= kMonitors; ++i) {
-    const bool inRange = show && i >= MonitorMin && i <= MonitorMax;
-    StatusBox[i]->SetVisible(inRange);
-    StatusLabel[i]->SetVisible(inRange);
+    const bool inRange = show && i >= settings.MonitorMin && i <= settings.MonitorMax;
+    monitorScreen.StatusBox[i]->SetVisible(inRange);
+    monitorScreen.StatusLabel[i]->SetVisible(inRange);
   }
 }
 

@@ -6,29 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/settings/settings.h"
+
 namespace krv::prefs {
 
-// Everything the settings file keeps, as plain values. A square is on when true;
-// the intensity and rapid-pulse values are the texts of their labels.
-struct SettingValues {
-  int64_t UpdateInt = 0;
-  int64_t MonitorMin = 0;
-  int64_t MonitorMax = 0;
-  std::string CommPort;
-  int64_t TapCount = 0;
-  int64_t TapInterval = 0;
+// Everything the settings file keeps: the window's settings, the data-kind
+// squares (on when true) and the texts of the intensity and rapid-pulse labels.
+struct SettingValues : settings::Settings {
   std::array<bool, 6> importSquares{};  // Moves, Counts, Dwell, Latency, Position, Rest
   std::array<bool, 6> exportSquares{};  // Total, Half, Quad, Beam, Ch4, Ch12
-  std::array<int64_t, 8> OnTime{};
-  std::array<int64_t, 8> Duration{};
-  std::array<int64_t, 8> Period{};
-  std::array<std::array<int64_t, 8>, 6> ChannelCheck{};  // [outlet][pulse]
-  std::array<std::array<int64_t, 7>, 6> ChannelGroup{};  // [outlet][gap]
-  std::array<int64_t, 8> RandomPer{};
-  int64_t RandomSigma = 0;
-  std::string RampRapidSelect;
   std::array<std::string, 8> intensityTexts{};
-  std::array<int64_t, 8> RampTime{};
   std::string rapidOnText;
   std::string rapidPeriodText;
 

@@ -25,7 +25,7 @@ TEST_F(FaultLogTest, WritesStampMessageAndCrLf) {
             "5 Mar 24 07:08:09 System shutdown\r\n"
             "5 Mar 24 07:08:09 \r\n"
             "5 Mar 24 07:08:09 Debug log (ticks/state)\r\n12 CheckStatus\r\n\r\n");
-  EXPECT_EQ(f.window->FaultLogCount, 3);
+  EXPECT_EQ(f.window->cycle.FaultLogCount, 3);
 }
 
 TEST_F(FaultLogTest, KeepsEntriesOfEarlierRuns) {
@@ -42,14 +42,14 @@ TEST_F(FaultLogTest, StopsAfterAThousandMessagesAndOneEndMarker) {
   EXPECT_EQ(log.find(" m1001\r\n"), std::string::npos);
   const std::string tail = "5 Mar 24 07:08:09 m1000\r\n5 Mar 24 07:08:09 *** End of Log ***\r\n";
   EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
-  EXPECT_EQ(f.window->FaultLogCount, 1001);
+  EXPECT_EQ(f.window->cycle.FaultLogCount, 1001);
 }
 
 TEST_F(FaultLogTest, StaysSilentForTheRunAfterAFailedWrite) {
   f.window->WriteFaultLog("before");
   f.files.failWrites = true;
   f.window->WriteFaultLog("lost");
-  EXPECT_EQ(f.window->FaultLogCount, 1001);
+  EXPECT_EQ(f.window->cycle.FaultLogCount, 1001);
   f.files.failWrites = false;
   f.window->WriteFaultLog("after");
   EXPECT_EQ(Log(), "5 Mar 24 07:08:09 before\r\n");

@@ -29,8 +29,8 @@ struct UnlockCase {
 class KeyEntryTest : public ::testing::TestWithParam<UnlockCase> {
  protected:
   void Tick(const TickKeys& tick) {
-    w.TabSelectNext = tick.page;
-    w.TabSelect = tick.page;
+    w.display.TabSelectNext = tick.page;
+    w.display.TabSelect = tick.page;
     for (char key : tick.keys) w.Ui().TypeKey(std::string(1, key));
     w.TickEpilogue(TimerTick{.u = 60});
   }
@@ -45,10 +45,10 @@ class KeyEntryTest : public ::testing::TestWithParam<UnlockCase> {
 
 TEST_P(KeyEntryTest, CountsKeysOnTheLightsPageAndUnlocksOnReturnAfterFive) {
   for (const TickKeys& tick : GetParam().ticks) TypeSlowly(tick.page, tick.keys);
-  EXPECT_EQ(w.TestMode, GetParam().testMode);
+  EXPECT_EQ(w.cycle.TestMode, GetParam().testMode);
   EXPECT_EQ(w.Get<ui::Label>("TempCon").Visible(), GetParam().testMode < 0);
   EXPECT_EQ(w.Get<ui::Label>("TempSet").Visible(), GetParam().testMode < 0);
-  EXPECT_EQ(w.KeyNext, "");
+  EXPECT_EQ(w.cycle.KeyNext, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,19 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(KeyEntryTest, OnlyTheFirstKeyOfATickCounts) {
   Tick({kLightsPage, "ab"});
-  EXPECT_EQ(w.TestMode, 1);
+  EXPECT_EQ(w.cycle.TestMode, 1);
   Tick({kLightsPage, "cd"});
   Tick({kLightsPage, "ef"});
   Tick({kLightsPage, "gh"});
-  EXPECT_EQ(w.TestMode, 4);
+  EXPECT_EQ(w.cycle.TestMode, 4);
   Tick({kLightsPage, "\ra"});
-  EXPECT_EQ(w.TestMode, 0);
+  EXPECT_EQ(w.cycle.TestMode, 0);
 }
 
 TEST_F(KeyEntryTest, TheKeyHandlerConsumesEveryKey) {
   EXPECT_TRUE(w.Event_KeyDown("a"));
   EXPECT_TRUE(w.Event_KeyDown("b"));
-  EXPECT_EQ(w.KeyNext, "a");
+  EXPECT_EQ(w.cycle.KeyNext, "a");
 }
 
 }  // namespace

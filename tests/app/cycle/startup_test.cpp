@@ -21,37 +21,34 @@ TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
   f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
   MainWindow& w = *f.window;
   w.Event_Open();
-  EXPECT_EQ(w.MonitorMin, 1);
-  EXPECT_EQ(w.MonitorMax, 1);
-  EXPECT_EQ(w.UpdateInt, 1800);
-  EXPECT_EQ(w.TapInterval, 1800);
-  EXPECT_EQ(w.TapCount, 0);
-  EXPECT_EQ(w.CommPort, "");
-  EXPECT_EQ(w.RandomSigma, 10);
+  EXPECT_EQ(w.settings.MonitorMin, 1);
+  EXPECT_EQ(w.settings.MonitorMax, 1);
+  EXPECT_EQ(w.settings.UpdateInt, 1800);
+  EXPECT_EQ(w.settings.TapInterval, 1800);
+  EXPECT_EQ(w.settings.TapCount, 0);
+  EXPECT_EQ(w.settings.CommPort, "");
+  EXPECT_EQ(w.settings.RandomSigma, 10);
   const int64_t eightToday = platform::LocalSecondsFromFields({2024, 3, 5, 8, 0, 0});
   for (size_t k = 0; k < 8; ++k) {
-    EXPECT_EQ(w.OnTime[k], eightToday);
-    EXPECT_EQ(w.Duration[k], 432000);
-    EXPECT_EQ(w.Period[k], 86400);
-    EXPECT_EQ(w.RandomPer[k], 0);
+    EXPECT_EQ(w.settings.OnTime[k], eightToday);
+    EXPECT_EQ(w.settings.Duration[k], 432000);
+    EXPECT_EQ(w.settings.Period[k], 86400);
+    EXPECT_EQ(w.settings.RandomPer[k], 0);
   }
-  EXPECT_EQ(w.DataFolder, f.folder.path() / "KRVSystem3Data");
-  EXPECT_EQ(w.CRLF, "\r\n");
-  EXPECT_EQ(w.Htab, "\t");
-  EXPECT_EQ(w.BitMask[31], int64_t{1} << 31);
-  EXPECT_EQ(w.ExactHold, -1);
-  EXPECT_EQ(w.MonitorRead, 1);
-  EXPECT_EQ(w.MonSingleNext, 1);
-  EXPECT_EQ(w.ShowDataType, "");
-  EXPECT_TRUE(w.SerialPortChange);
-  EXPECT_TRUE(w.StartupFlag);
-  EXPECT_EQ(w.State, "CheckStatus");
-  EXPECT_EQ(w.TicksEntry, f.clock.ticks);
+  EXPECT_EQ(w.dataFiles.DataFolder, f.folder.path() / "KRVSystem3Data");
+  EXPECT_EQ(w.cycle.ExactHold, -1);
+  EXPECT_EQ(w.schedule.MonitorRead, 1);
+  EXPECT_EQ(w.display.MonSingleNext, 1);
+  EXPECT_EQ(w.display.ShowDataType, "");
+  EXPECT_TRUE(w.exchange.SerialPortChange);
+  EXPECT_TRUE(w.display.StartupFlag);
+  EXPECT_EQ(w.cycle.State, "CheckStatus");
+  EXPECT_EQ(w.cycle.TicksEntry, f.clock.ticks);
   EXPECT_EQ(w.Get<ui::Label>("MonitorDataLabel").Text(), "Monitor 1");
   EXPECT_EQ(w.Get<ui::Label>("TapNowLabel").Text(), "Tap Now: #1");
   EXPECT_TRUE(w.Get<ui::Label>("ErrorBanner").Visible());
   // The start-up entries do not count toward the cap, and the timer runs last.
-  EXPECT_EQ(w.FaultLogCount, 0);
+  EXPECT_EQ(w.cycle.FaultLogCount, 0);
   EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Mode(), ui::TimerMode::Multiple);
   EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Period(), 50);
 }
@@ -102,43 +99,43 @@ class ShutdownTest : public ::testing::Test {
 
 TEST_F(ShutdownTest, LogsClosesThePortAndKeepsUnchangedSettings) {
   f.port.open = true;
-  w().SerialPortOpen = true;
+  w().exchange.SerialPortOpen = true;
   w().Event_Close();
   EXPECT_FALSE(f.port.open);
-  EXPECT_FALSE(w().SerialPortOpen);
+  EXPECT_FALSE(w().exchange.SerialPortOpen);
   EXPECT_NE(LogOf(f).find(" System shutdown\r\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(f.folder.path() / "KRVSystem3 Settings.txt"));
 }
 
 TEST_F(ShutdownTest, ChangedSettingsAreWritten) {
-  w().SaveChanges = true;
-  w().UpdateInt = 60;
+  w().schedule.SaveChanges = true;
+  w().settings.UpdateInt = 60;
   w().Event_Close();
-  EXPECT_FALSE(w().SaveChanges);
+  EXPECT_FALSE(w().schedule.SaveChanges);
   EXPECT_TRUE(std::filesystem::exists(f.folder.path() / "KRVSystem3 Settings.txt"));
 }
 
 TEST_F(ShutdownTest, FailedSettingsWriteKeepsTheChangePending) {
-  w().SaveChanges = true;
+  w().schedule.SaveChanges = true;
   f.files.failWrites = true;
   w().Event_Close();
-  EXPECT_TRUE(w().SaveChanges);
+  EXPECT_TRUE(w().schedule.SaveChanges);
 }
 
 TEST_F(ShutdownTest, PendingRowsAreWrittenOnceMore) {
-  w().WriteBuffer[3] = "1\trow\r\n";
+  w().dataFiles.WriteBuffer[3] = "1\trow\r\n";
   w().Event_Close();
   EXPECT_EQ(ReadAll(f.folder.path() / "KRVSystem3Data" / "Monitor3.txt"), "1\trow\r\n");
-  EXPECT_EQ(w().WriteBuffer[3], "");
+  EXPECT_EQ(w().dataFiles.WriteBuffer[3], "");
 }
 
 TEST_F(ShutdownTest, PendingRowsThatStillFailAreReported) {
-  w().WriteBuffer[3] = "1\trow\r\n";
+  w().dataFiles.WriteBuffer[3] = "1\trow\r\n";
   std::filesystem::create_directory(f.folder.path() / "KRVSystem3Data");
   f.files.failWrites = true;  // the fault log cannot be written either
   w().Event_Close();
-  EXPECT_EQ(w().ErrorTextNext, "File write error");
-  EXPECT_EQ(w().WriteBuffer[3], "1\trow\r\n");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "File write error");
+  EXPECT_EQ(w().dataFiles.WriteBuffer[3], "1\trow\r\n");
 }
 
 }  // namespace

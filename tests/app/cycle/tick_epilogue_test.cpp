@@ -19,8 +19,8 @@ class EpilogueTest : public ::testing::Test {
   MainWindow& w() { return *f.window; }
   // The end of a tick that began at platform tick count `ticks`.
   void EndTickAt(int64_t ticks) {
-    w().TicksEntry = ticks;
-    w().SecondsNow = w().GetTime();
+    w().cycle.TicksEntry = ticks;
+    w().cycle.SecondsNow = w().GetTime();
     TimerTick tick;
     tick.u = 60;
     w().TickEpilogue(tick);
@@ -31,10 +31,10 @@ class EpilogueTest : public ::testing::Test {
 };
 
 TEST_F(EpilogueTest, BannerTextStandsMoreThan75TicksBeforeTheNextReplacesIt) {
-  w().ErrorTextNext = "Port Search";
+  w().cycle.ErrorTextNext = "Port Search";
   EndTickAt(1000);
   EXPECT_EQ(w().Get<ui::Label>("ErrorBanner").Text(), "Port Search") << "an empty banner takes a text at once";
-  w().ErrorTextNext = "Late reading";
+  w().cycle.ErrorTextNext = "Late reading";
   for (int64_t t = 1020; t <= 1075; t += 3) {
     EndTickAt(t);
     EXPECT_EQ(w().Get<ui::Label>("ErrorBanner").Text(), "Port Search") << "at " << t;
@@ -42,7 +42,7 @@ TEST_F(EpilogueTest, BannerTextStandsMoreThan75TicksBeforeTheNextReplacesIt) {
   EndTickAt(1076);
   EXPECT_EQ(w().Get<ui::Label>("ErrorBanner").Text(), "Late reading");
   // An empty text clears the banner only once the shown one has stood its time.
-  w().ErrorTextNext = "";
+  w().cycle.ErrorTextNext = "";
   EndTickAt(1150);
   EXPECT_EQ(w().Get<ui::Label>("ErrorBanner").Text(), "Late reading");
   EndTickAt(1152);
@@ -50,9 +50,9 @@ TEST_F(EpilogueTest, BannerTextStandsMoreThan75TicksBeforeTheNextReplacesIt) {
 }
 
 TEST_F(EpilogueTest, BannerIgnoresAChangeOfLetterCaseOnly) {
-  w().ErrorTextNext = "Port Search";
+  w().cycle.ErrorTextNext = "Port Search";
   EndTickAt(1000);
-  w().ErrorTextNext = "PORT SEARCH";
+  w().cycle.ErrorTextNext = "PORT SEARCH";
   EndTickAt(2000);
   EXPECT_EQ(w().Get<ui::Label>("ErrorBanner").Text(), "Port Search");
 }
@@ -61,23 +61,23 @@ TEST_F(EpilogueTest, QuitConfirmationTimesOutAfter300Ticks) {
   w().Get<ui::Label>("QuitText").SetText("Cancel");
   w().Get<ui::Label>("QuitText").SetTextColor(0x808080);
   w().Get<ui::Label>("QuitAgainText").SetVisible(true);
-  w().QuitTimer = 1000;
+  w().cycle.QuitTimer = 1000;
   EndTickAt(1300);
-  EXPECT_EQ(w().QuitTimer, 1000);
+  EXPECT_EQ(w().cycle.QuitTimer, 1000);
   EXPECT_EQ(w().Get<ui::Label>("QuitText").Text(), "Cancel");
   EndTickAt(1301);
-  EXPECT_EQ(w().QuitTimer, 0);
+  EXPECT_EQ(w().cycle.QuitTimer, 0);
   EXPECT_EQ(w().Get<ui::Label>("QuitText").Text(), "Quit");
   EXPECT_EQ(w().Get<ui::Label>("QuitText").TextColor(), 0x000000u);
   EXPECT_FALSE(w().Get<ui::Label>("QuitAgainText").Visible());
 }
 
 TEST_F(EpilogueTest, UnknownHeldCodeIsLoggedOnceAtItsFirstRepeatAndDropped) {
-  w().MouseGo = 125;
+  w().cycle.MouseGo = 125;
   for (int64_t t = 500; t <= 533; t += 3) EndTickAt(t);
-  EXPECT_EQ(w().MouseGo, 125) << "no repeat within 34 ticks of the first sight";
+  EXPECT_EQ(w().cycle.MouseGo, 125) << "no repeat within 34 ticks of the first sight";
   EndTickAt(536);
-  EXPECT_EQ(w().MouseGo, 0);
+  EXPECT_EQ(w().cycle.MouseGo, 0);
   EndTickAt(600);
   const std::string log = Log();
   const size_t first = log.find("MouseGo State Fault");
@@ -87,9 +87,9 @@ TEST_F(EpilogueTest, UnknownHeldCodeIsLoggedOnceAtItsFirstRepeatAndDropped) {
 
 TEST_F(EpilogueTest, CountdownShowsTheTimeToTheNextReading) {
   f.clock.SetLocal({2024, 3, 5, 10, 17, 20});  // 40 s to go with U = 60
-  w().ExactHold = 0;
+  w().cycle.ExactHold = 0;
   EndTickAt(100);
-  EXPECT_EQ(w().Time2Go, 40);
+  EXPECT_EQ(w().cycle.Time2Go, 40);
   EXPECT_EQ(w().Get<ui::Label>("Time2GoLabel").Text(), "Next Reading in:");
   EXPECT_EQ(w().Get<ui::Label>("Time2GoNumber").Text(), "40");
   EXPECT_EQ(w().Get<ui::Label>("Time2GoUnit").Text(), "seconds");
@@ -97,13 +97,13 @@ TEST_F(EpilogueTest, CountdownShowsTheTimeToTheNextReading) {
 }
 
 TEST_F(EpilogueTest, CountdownDuringAReadingShowsReadingAndLeavesOneSecond) {
-  w().CollectingData = true;
+  w().schedule.CollectingData = true;
   EndTickAt(100);
   EXPECT_EQ(w().Get<ui::Label>("Time2GoLabel").Text(), "Reading Data ...");
   EXPECT_EQ(w().Get<ui::Label>("Time2GoNumber").Text(), "");
   EXPECT_EQ(w().Get<ui::Label>("Time2GoUnit").Text(), "");
-  EXPECT_EQ(w().Time2Go, 1);
-  EXPECT_EQ(w().ExactHold, -1);
+  EXPECT_EQ(w().cycle.Time2Go, 1);
+  EXPECT_EQ(w().cycle.ExactHold, -1);
 }
 
 }  // namespace

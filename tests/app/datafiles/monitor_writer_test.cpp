@@ -22,25 +22,25 @@ class SaveMonitorDataTest : public ::testing::Test {
  protected:
   SaveMonitorDataTest() {
     f.clock.SetLocal({2024, 3, 5, 7, 8, 9});
-    w().DataFolder = dataFolder;
-    w().ReadingIndex = 1;
-    w().ReadingDateString = "5 Mar 24";
-    w().ReadingTimeString = "07:08:09";
+    w().dataFiles.DataFolder = dataFolder;
+    w().schedule.ReadingIndex = 1;
+    w().schedule.ReadingDateString = "5 Mar 24";
+    w().schedule.ReadingTimeString = "07:08:09";
   }
 
   MainWindow& w() { return *f.window; }
 
   // Unit m answered the reading with 32 counts 1, 2, 3...
   void GoodCounts(int64_t m, int64_t status = 1) {
-    auto& row = w().DataCounts[m + kReadingCopy];
+    auto& row = w().rows.DataCounts[m + kReadingCopy];
     row[0] = 32;
     for (int k = 1; k <= 32; ++k) row[k] = k;
-    w().MonitorStatus[m + kReadingCopy] = status;
-    w().EnhancedDataRcvdFlag[m + kReadingCopy] = false;
+    w().rows.MonitorStatus[m + kReadingCopy] = status;
+    w().rows.EnhancedDataRcvdFlag[m + kReadingCopy] = false;
   }
 
   void Save(int64_t m) {
-    w().MonitorRead = m;
+    w().schedule.MonitorRead = m;
     w().SaveMonitorData();
   }
 
@@ -73,14 +73,14 @@ class SavedStatus : public SaveMonitorDataTest, public ::testing::WithParamInter
 TEST_P(SavedStatus, RowAndTotalsCarryTheStatus) {
   const StatusCase& c = GetParam();
   GoodCounts(7, c.stored);
-  w().EnhancedDataRcvdFlag[7 + kReadingCopy] = c.typedFlag;
-  w().SaveCommandString = "MT";
+  w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = c.typedFlag;
+  w().exchange.SaveCommandString = "MT";
   Save(7);
   EXPECT_EQ(File("Monitor7.txt"), Row(c.firstTenColumns, c.values));
-  EXPECT_EQ(w().TotalStatus[7], c.totalStatus);
-  EXPECT_EQ(w().TotalLightSensor[7], c.totalLight);
-  EXPECT_EQ(w().TotalCounts[7][2], c.totalCount);
-  EXPECT_TRUE(w().WriteBuffer[7].empty());
+  EXPECT_EQ(w().totals.TotalStatus[7], c.totalStatus);
+  EXPECT_EQ(w().totals.TotalLightSensor[7], c.totalLight);
+  EXPECT_EQ(w().totals.TotalCounts[7][2], c.totalCount);
+  EXPECT_TRUE(w().dataFiles.WriteBuffer[7].empty());
   EXPECT_TRUE(f.files.lastAppendSynced);
 }
 
@@ -96,21 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveMonitorDataTest, FailedReadingClearsCountAndTypedFlag) {
   GoodCounts(7, 51);
-  w().EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
-  w().TotalCounts[7][0] = 32;
+  w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
+  w().totals.TotalCounts[7][0] = 32;
   Save(7);
-  EXPECT_EQ(w().DataCounts[7 + kReadingCopy][0], 0);
-  EXPECT_FALSE(w().EnhancedDataRcvdFlag[7 + kReadingCopy]);
-  EXPECT_EQ(w().TotalCounts[7][0], 0);
+  EXPECT_EQ(w().rows.DataCounts[7 + kReadingCopy][0], 0);
+  EXPECT_FALSE(w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy]);
+  EXPECT_EQ(w().totals.TotalCounts[7][0], 0);
 }
 
 TEST_F(SaveMonitorDataTest, LightControllerWritesBothLayoutsToItsOwnFile) {
-  auto& row = w().DataCounts[125 + kReadingCopy];
-  w().MonitorStatus[125 + kReadingCopy] = 1;
+  auto& row = w().rows.DataCounts[125 + kReadingCopy];
+  w().rows.MonitorStatus[125 + kReadingCopy] = 1;
   row[0] = 1;
   row[1] = 5;
   Save(125);
-  w().ReadingIndex = 2;
+  w().schedule.ReadingIndex = 2;
   row[0] = 9;
   const int64_t ramp[] = {19, 1, 2, 0, 3, 0, 4, 1, 0};
   std::copy(std::begin(ramp), std::end(ramp), row.begin() + 1);
@@ -118,57 +118,57 @@ TEST_F(SaveMonitorDataTest, LightControllerWritesBothLayoutsToItsOwnFile) {
   EXPECT_EQ(File("MonitorQB.txt"), Row("1\t5 Mar 24\t07:08:09\t1\t0\t125\t0\tCt\t0\t0", Tubes({1, 0, 1, 0, 0, 0})) +
                                        Row("2\t5 Mar 24\t07:08:09\t1\t0\t125\t0\tCt\t0\t0",
                                            Tubes({1, 1, 0, 0, 0, 0, 2, 258, 3, 4, 256})));
-  EXPECT_EQ(w().TotalCounts[125][0], 9);
-  EXPECT_EQ(w().TotalCounts[125][1], 24);
+  EXPECT_EQ(w().totals.TotalCounts[125][0], 9);
+  EXPECT_EQ(w().totals.TotalCounts[125][1], 24);
 }
 
 TEST_F(SaveMonitorDataTest, TypedReplyWritesTheChosenCodes) {
-  auto& moves = w().DataMoves[7 + kReadingCopy];
+  auto& moves = w().rows.DataMoves[7 + kReadingCopy];
   moves[0] = 32;
   moves[1] = 40;
   GoodCounts(7);
-  w().EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
-  w().SaveCommandString = "MT CT";
+  w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
+  w().exchange.SaveCommandString = "MT CT";
   Save(7);
   EXPECT_EQ(File("Monitor7.txt"), Row("1\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tMT\t0\t0", Tubes({40})) +
                                       Row("1\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tCT\t0\t0", OneToThirtyTwo()));
 }
 
 TEST_F(SaveMonitorDataTest, RunningTotalsStopAt9999AndTakeTheFirst128Counts) {
-  auto& row = w().DataCounts[7 + kReadingCopy];
+  auto& row = w().rows.DataCounts[7 + kReadingCopy];
   row[0] = 512;
   for (int c = 1; c <= 512; ++c) row[c] = 20;
-  w().MonitorStatus[7 + kReadingCopy] = 1;
-  w().TotalCounts[7][1] = 9990;
-  w().TotalStatus[7] = 9999;
+  w().rows.MonitorStatus[7 + kReadingCopy] = 1;
+  w().totals.TotalCounts[7][1] = 9990;
+  w().totals.TotalStatus[7] = 9999;
   Save(7);
-  EXPECT_EQ(w().TotalCounts[7][0], 128);
-  EXPECT_EQ(w().TotalCounts[7][1], 9999);
-  EXPECT_EQ(w().TotalCounts[7][128], 20);
-  EXPECT_EQ(w().TotalStatus[7], 9999);
+  EXPECT_EQ(w().totals.TotalCounts[7][0], 128);
+  EXPECT_EQ(w().totals.TotalCounts[7][1], 9999);
+  EXPECT_EQ(w().totals.TotalCounts[7][128], 20);
+  EXPECT_EQ(w().totals.TotalStatus[7], 9999);
   Save(7);
-  EXPECT_EQ(w().TotalCounts[7][1], 9999);
-  EXPECT_EQ(w().TotalCounts[7][2], 40);
+  EXPECT_EQ(w().totals.TotalCounts[7][1], 9999);
+  EXPECT_EQ(w().totals.TotalCounts[7][2], 40);
 }
 
 TEST_F(SaveMonitorDataTest, MissingDataFolderIsCreatedByTheFirstSave) {
   GoodCounts(7);
   Save(7);
   EXPECT_EQ(Log(), std::string(kStamp) + "Create data folder\r\n");
-  EXPECT_EQ(w().ErrorTextNext, "New data folder");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "New data folder");
   EXPECT_EQ(File("Monitor7.txt"), Row("1\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tCt\t0\t0", OneToThirtyTwo()));
 }
 
 // Three readings of a typed monitor that writes its beams: more than the 5000
 // characters that once were the limit of the pending text.
 TEST_F(SaveMonitorDataTest, ReadingsPendingWhileTheFolderCannotBeMadeAreWrittenOnceInOrder) {
-  w().DataFolder = f.folder.path() / "blocker" / "KRVSystem3Data";
+  w().dataFiles.DataFolder = f.folder.path() / "blocker" / "KRVSystem3Data";
   { std::ofstream(f.folder.path() / "blocker") << "a file where a folder should be"; }
-  auto& moves = w().DataMoves[7 + kReadingCopy];
+  auto& moves = w().rows.DataMoves[7 + kReadingCopy];
   moves[0] = 512;
   GoodCounts(7);
-  w().EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
-  w().SaveCommandString = "MBOE CBOE";
+  w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
+  w().exchange.SaveCommandString = "MBOE CBOE";
 
   std::string expected;
   for (int64_t reading = 1; reading <= 4; ++reading) {
@@ -176,7 +176,7 @@ TEST_F(SaveMonitorDataTest, ReadingsPendingWhileTheFolderCannotBeMadeAreWrittenO
       std::filesystem::remove(f.folder.path() / "blocker");
       std::filesystem::create_directory(f.folder.path() / "blocker");
     }
-    w().ReadingIndex = reading;
+    w().schedule.ReadingIndex = reading;
     moves[1] = reading;
     Save(7);
     for (const char* code : {"MBOE", "CBOE"}) {
@@ -187,38 +187,38 @@ TEST_F(SaveMonitorDataTest, ReadingsPendingWhileTheFolderCannotBeMadeAreWrittenO
       }
     }
     if (reading == 3) {
-      EXPECT_GT(w().WriteBuffer[7].size(), 5000u);
+      EXPECT_GT(w().dataFiles.WriteBuffer[7].size(), 5000u);
     }
   }
 
-  EXPECT_EQ(ReadAll(*w().DataFolder / "Monitor7.txt"), expected);
-  EXPECT_TRUE(w().WriteBuffer[7].empty());
+  EXPECT_EQ(ReadAll(*w().dataFiles.DataFolder / "Monitor7.txt"), expected);
+  EXPECT_TRUE(w().dataFiles.WriteBuffer[7].empty());
   const std::string failed =
       std::string(kStamp) + "Create data folder\r\n" + kStamp + "M7: Unable to create data folder\r\n";
   EXPECT_EQ(Log(), failed + failed + failed + kStamp + "Create data folder\r\n");
 }
 
 TEST_F(SaveMonitorDataTest, AbsentDataFolderKeepsTheRowsPending) {
-  w().DataFolder.reset();
+  w().dataFiles.DataFolder.reset();
   GoodCounts(7);
   Save(7);
   EXPECT_EQ(Log(), std::string(kStamp) + "M7: Unable to access data folder\r\n");
-  EXPECT_EQ(w().ErrorTextNext, "Unable to access data folder");
-  EXPECT_FALSE(w().WriteBuffer[7].empty());
+  EXPECT_EQ(w().cycle.ErrorTextNext, "Unable to access data folder");
+  EXPECT_FALSE(w().dataFiles.WriteBuffer[7].empty());
 }
 
 TEST_F(SaveMonitorDataTest, AWriteCutShortLeavesNoPartialRowAndIsWrittenAgainWhole) {
   GoodCounts(7);
   Save(7);
   const std::string first = File("Monitor7.txt");
-  w().ReadingIndex = 2;
+  w().schedule.ReadingIndex = 2;
   {
     testing::FileSizeLimit limit(first.size() + 20);
     Save(7);
   }
   EXPECT_EQ(File("Monitor7.txt"), first);
-  EXPECT_EQ(w().ErrorTextNext, "File write error");
-  w().ReadingIndex = 3;
+  EXPECT_EQ(w().cycle.ErrorTextNext, "File write error");
+  w().schedule.ReadingIndex = 3;
   Save(7);
   EXPECT_EQ(File("Monitor7.txt"), first + Row("2\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tCt\t0\t0", OneToThirtyTwo()) +
                                       Row("3\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tCt\t0\t0", OneToThirtyTwo()));
@@ -231,8 +231,8 @@ TEST_F(SaveMonitorDataTest, AFailingFileDelaysOnlyItsOwnUnit) {
   Save(7);
   Save(8);
   EXPECT_EQ(File("Monitor8.txt"), Row("1\t5 Mar 24\t07:08:09\t1\t0\t8\t0\tCt\t0\t0", OneToThirtyTwo()));
-  EXPECT_FALSE(w().WriteBuffer[7].empty());
-  EXPECT_TRUE(w().WriteBuffer[8].empty());
+  EXPECT_FALSE(w().dataFiles.WriteBuffer[7].empty());
+  EXPECT_TRUE(w().dataFiles.WriteBuffer[8].empty());
   EXPECT_NE(Log().find("M7: File write error\r\n"), std::string::npos);
 }
 
@@ -240,14 +240,14 @@ TEST_F(SaveMonitorDataTest, PendingRowsAreDroppedOnlyPastTheirBound) {
   std::filesystem::create_directories(dataFolder / "Monitor7.txt");
   GoodCounts(7);
   Save(7);
-  const size_t rowSize = w().WriteBuffer[7].size();
-  w().WriteBuffer[7] = std::string(datafiles::kPendingLimit - 2 * rowSize, 'x');
+  const size_t rowSize = w().dataFiles.WriteBuffer[7].size();
+  w().dataFiles.WriteBuffer[7] = std::string(datafiles::kPendingLimit - 2 * rowSize, 'x');
   Save(7);
-  EXPECT_EQ(w().WriteBuffer[7].size(), datafiles::kPendingLimit - rowSize);
+  EXPECT_EQ(w().dataFiles.WriteBuffer[7].size(), datafiles::kPendingLimit - rowSize);
   Save(7);
-  EXPECT_EQ(w().WriteBuffer[7].size(), datafiles::kPendingLimit);
+  EXPECT_EQ(w().dataFiles.WriteBuffer[7].size(), datafiles::kPendingLimit);
   Save(7);
-  EXPECT_TRUE(w().WriteBuffer[7].empty());
+  EXPECT_TRUE(w().dataFiles.WriteBuffer[7].empty());
   const std::string log = Log();
   const std::string tail = std::string(kStamp) + "M7: File write error\r\n" + kStamp + "M7: Write buffer reset\r\n";
   EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
@@ -258,13 +258,13 @@ TEST_F(SaveMonitorDataTest, AnAddressWithoutAFileSavesNothing) {
   GoodCounts(1);
   for (const int64_t address : {0, 121, 127}) {
     Save(address);
-    EXPECT_EQ(w().MonitorRead, address);
+    EXPECT_EQ(w().schedule.MonitorRead, address);
   }
   EXPECT_EQ(Log(), std::string(kStamp) + "M0: Invalid Monitor\r\n" + kStamp + "M121: Invalid Monitor\r\n" + kStamp +
                        "M127: Invalid Monitor\r\n");
   EXPECT_FALSE(std::filesystem::exists(dataFolder));
-  EXPECT_EQ(w().TotalStatus[1], 0);
-  EXPECT_TRUE(w().WriteBuffer[1].empty());
+  EXPECT_EQ(w().totals.TotalStatus[1], 0);
+  EXPECT_TRUE(w().dataFiles.WriteBuffer[1].empty());
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ class LightScheduleTest : public ::testing::Test {
   LightScheduleTest() {
     f.clock.SetLocal({2024, 3, 5, 7, 8, 9});
     w.GetTime();
-    for (size_t i = 0; i < w.BitMask.size(); ++i) w.BitMask[i] = int64_t{1} << i;
   }
   testing::WindowFixture f;
   MainWindow& w = *f.window;
@@ -34,19 +33,19 @@ class ValidateLightTimingTest : public LightScheduleTest, public ::testing::With
 
 TEST_P(ValidateLightTimingTest, BringsThePulseIntoItsLimits) {
   const TimingCase& c = GetParam();
-  const int64_t today = w.TimeofToday;
-  w.UpdateInt = c.updateInt;
-  w.OnTime.fill(today + c.onTime);
-  w.Period.fill(c.period);
-  w.Duration.fill(c.duration);
-  w.RandomPer.fill(c.randomPer);
-  w.RandomSigma = 10;
+  const int64_t today = w.lights.TimeofToday;
+  w.settings.UpdateInt = c.updateInt;
+  w.settings.OnTime.fill(today + c.onTime);
+  w.settings.Period.fill(c.period);
+  w.settings.Duration.fill(c.duration);
+  w.settings.RandomPer.fill(c.randomPer);
+  w.settings.RandomSigma = 10;
   w.ValidateLightTiming();
   for (size_t k = 0; k < 8; ++k) {
-    EXPECT_EQ(w.OnTime[k] - today, c.wantOnTime) << "pulse " << k;
-    EXPECT_EQ(w.Period[k], c.wantPeriod) << "pulse " << k;
-    EXPECT_EQ(w.Duration[k], c.wantDuration) << "pulse " << k;
-    EXPECT_EQ(w.RandomPer[k], c.wantRandomPer) << "pulse " << k;
+    EXPECT_EQ(w.settings.OnTime[k] - today, c.wantOnTime) << "pulse " << k;
+    EXPECT_EQ(w.settings.Period[k], c.wantPeriod) << "pulse " << k;
+    EXPECT_EQ(w.settings.Duration[k], c.wantDuration) << "pulse " << k;
+    EXPECT_EQ(w.settings.RandomPer[k], c.wantRandomPer) << "pulse " << k;
   }
 }
 
@@ -68,41 +67,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LightScheduleTest, ValidationTakesTodaysAnchorsAndLimitsTheSpread) {
-  w.UpdateInt = 1800;
+  w.settings.UpdateInt = 1800;
   f.clock.SetLocal({2024, 3, 7, 0, 0, 1});  // two days on since the anchors were set
-  w.OnTime.fill(0);
+  w.settings.OnTime.fill(0);
   for (const auto& [sigma, want] : {std::pair{0, 1}, {250, 100}, {15, 15}}) {
-    w.RandomSigma = sigma;
+    w.settings.RandomSigma = sigma;
     w.ValidateLightTiming();
-    EXPECT_EQ(w.RandomSigma, want);
+    EXPECT_EQ(w.settings.RandomSigma, want);
   }
-  EXPECT_EQ(w.OnTime[0], w.TimeofToday - 9 * kDay);
-  EXPECT_EQ(w.OnTimeMax - w.TimeofToday, 9 * kDay);
+  EXPECT_EQ(w.settings.OnTime[0], w.lights.TimeofToday - 9 * kDay);
+  EXPECT_EQ(w.lights.OnTimeMax - w.lights.TimeofToday, 9 * kDay);
 }
 
 TEST_F(LightScheduleTest, ValidationLeavesRampsAndMatrixAlone) {
-  w.UpdateInt = 1800;
-  w.OnTime.fill(w.OnTimeDefault);
-  w.RampTime[3] = 999999;
-  w.ChannelCheck[1][2] = 7;
+  w.settings.UpdateInt = 1800;
+  w.settings.OnTime.fill(w.lights.OnTimeDefault);
+  w.settings.RampTime[3] = 999999;
+  w.settings.ChannelCheck[1][2] = 7;
   w.ValidateLightTiming();
-  EXPECT_EQ(w.RampTime[3], 999999);
-  EXPECT_EQ(w.ChannelCheck[1][2], 7);
+  EXPECT_EQ(w.settings.RampTime[3], 999999);
+  EXPECT_EQ(w.settings.ChannelCheck[1][2], 7);
 }
 
 TEST_F(LightScheduleTest, OutletsInUseFollowTheMatrixOneOutletAtATime) {
-  w.ChannelCheck[2][5] = 1;
-  w.ChannelCheck[4][0] = 5;  // a stored digit above 2 counts as in use
+  w.settings.ChannelCheck[2][5] = 1;
+  w.settings.ChannelCheck[4][0] = 5;  // a stored digit above 2 counts as in use
   for (int64_t outlet = 0; outlet < 6; ++outlet) w.ShowHideLights(outlet);
-  EXPECT_EQ(w.LightMaskNext, 0b010100);
-  EXPECT_EQ(w.LightMask, 0);
+  EXPECT_EQ(w.lights.LightMaskNext, 0b010100);
+  EXPECT_EQ(w.lights.LightMask, 0);
 
-  w.ChannelCheck[2][5] = 0;
-  w.ChannelCheck[0][7] = 2;
+  w.settings.ChannelCheck[2][5] = 0;
+  w.settings.ChannelCheck[0][7] = 2;
   w.ShowHideLights(2);
-  EXPECT_EQ(w.LightMaskNext, 0b010000) << "only the named outlet changes";
+  EXPECT_EQ(w.lights.LightMaskNext, 0b010000) << "only the named outlet changes";
   w.ShowHideLights(0);
-  EXPECT_EQ(w.LightMaskNext, 0b010001);
+  EXPECT_EQ(w.lights.LightMaskNext, 0b010001);
 }
 
 TEST(GetRVText, NamesTheRandomKinds) {

@@ -39,11 +39,11 @@ TEST(DumpOnSimulator, TheStreamedSamplesAreDrawnAndTheLinkReturnsToItsSpeed) {
   w.Ui().SetDesktop(desktop);
   clock.SetLocal({2024, 3, 5, 10, 17, 5});
   w.Event_Open();
-  w.UpdateInt = 3600;
-  w.CommPort = "ZentravikHOBX";
-  w.TestMode = -1;
+  w.settings.UpdateInt = 3600;
+  w.settings.CommPort = "ZentravikHOBX";
+  w.cycle.TestMode = -1;
   w.Get<ui::PopupMenu>("DataSelectMenu").SetListIndex(3);
-  w.LiveData = w.LiveDataNext = true;
+  w.display.LiveData = w.display.LiveDataNext = true;
   // Six clicks in the offset label's lower half keep every trace on the picture.
   w.ShowPlotWindow();
   ui::Label& offset = w.PlotWindowInstance()->OffsetLabel();
@@ -55,24 +55,24 @@ TEST(DumpOnSimulator, TheStreamedSamplesAreDrawnAndTheLinkReturnsToItsSpeed) {
     w.MainTimer_Action();
   };
   int dumpTicks = 0;
-  for (int i = 0; i < 100 && w.HSDumpMode != 2; ++i) tick();
-  ASSERT_EQ(w.HSDumpMode, 2);
+  for (int i = 0; i < 100 && w.exchange.HSDumpMode != 2; ++i) tick();
+  ASSERT_EQ(w.exchange.HSDumpMode, 2);
   EXPECT_EQ(port.baud(), 9600);
-  while (w.HSDumpMode != 0 && dumpTicks < 200) {
+  while (w.exchange.HSDumpMode != 0 && dumpTicks < 200) {
     tick();
     ++dumpTicks;
   }
-  ASSERT_EQ(w.HSDumpMode, 0);
+  ASSERT_EQ(w.exchange.HSDumpMode, 0);
   EXPECT_EQ(w.Get<ui::PopupMenu>("DataSelectMenu").Text(), "Counts");
-  EXPECT_FALSE(w.SerialPortOpen);
+  EXPECT_FALSE(w.exchange.SerialPortOpen);
 
   const std::vector<sim::Report> reports = bus.TakeReports();
   ASSERT_EQ(reports.size(), 1u);
   const std::vector<int64_t>& dump = reports[0].dump;  // flag, A, B, C per sample
   const int samples = static_cast<int>(dump.size() / 4);
   ASSERT_EQ(samples, 64);
-  EXPECT_EQ(w.Receiver.Xplot, samples);
-  const ui::Picture& picture = *w.PlotPicture;
+  EXPECT_EQ(w.exchange.Receiver.Xplot, samples);
+  const ui::Picture& picture = *w.exchange.PlotPicture;
   for (int i = 0; i < samples; ++i) {
     // Sample i ends its lines at x = i + 2, where the next sample starts from.
     const int x = i + 2;
@@ -88,11 +88,11 @@ TEST(DumpOnSimulator, TheStreamedSamplesAreDrawnAndTheLinkReturnsToItsSpeed) {
   EXPECT_EQ(w.PlotWindowInstance()->PlotDataLabel(3).Text(), std::to_string(lastC));
 
   // Exchanges end unanswered until the rescan, which reopens the port at 1200.
-  for (int i = 0; i < 300 && !w.SerialPortOpen; ++i) tick();
-  ASSERT_TRUE(w.SerialPortOpen);
+  for (int i = 0; i < 300 && !w.exchange.SerialPortOpen; ++i) tick();
+  ASSERT_TRUE(w.exchange.SerialPortOpen);
   EXPECT_EQ(port.baud(), 1200);
   for (int i = 0; i < 40; ++i) tick();
-  EXPECT_EQ(w.MonitorStatus[1], StatusGood);
+  EXPECT_EQ(w.rows.MonitorStatus[1], StatusGood);
 }
 
 }  // namespace

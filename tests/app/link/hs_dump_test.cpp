@@ -43,22 +43,22 @@ class DumpTest : public ::testing::Test {
     port.ports = {"SLAB_USBtoUART"};
     w.Event_Open();
     w.Ui().SetDesktop(desktop);
-    w.CommPort = "ZentravikHOBX";
+    w.settings.CommPort = "ZentravikHOBX";
     ASSERT_TRUE(port.Open("SLAB_USBtoUART", {}));
-    w.SerialPortOpen = true;
-    w.StateReturn = "SaveData";
-    w.MonitorRead = 3;
-    w.TicksEntry = 5000;
-    w.SerialPortTicks = 1000;
+    w.exchange.SerialPortOpen = true;
+    w.cycle.StateReturn = "SaveData";
+    w.schedule.MonitorRead = 3;
+    w.cycle.TicksEntry = 5000;
+    w.exchange.SerialPortTicks = 1000;
     DataMenu().SetListIndex(3);
   }
 
   ui::PopupMenu& DataMenu() { return w.Get<ui::PopupMenu>("DataSelectMenu"); }
-  const ui::Picture& Picture() { return *w.PlotPicture; }
+  const ui::Picture& Picture() { return *w.exchange.PlotPicture; }
   PlotWindow& Plot() { return *w.PlotWindowInstance(); }
 
   void SendDump() {
-    w.HSDumpMode = 1;
+    w.exchange.HSDumpMode = 1;
     w.KRVxmt(AddressByte(3), RequestBody(Request::Dump, 4));
   }
   // One receiver call whose read brings these bytes (none: a silent call).
@@ -72,15 +72,15 @@ class DumpTest : public ::testing::Test {
   // The echo, the two silent calls that complete it and the speed switch.
   void StartDump(const std::string& afterEcho = {}) {
     SendDump();
-    Call(w.XmtString + afterEcho);
+    Call(w.exchange.XmtString + afterEcho);
     SilentCalls(2);
-    ASSERT_EQ(w.HSDumpMode, 2);
+    ASSERT_EQ(w.exchange.HSDumpMode, 2);
   }
   // A dump past its header; the first sample waits in the buffer.
   void StartPlotting(const std::string& firstSample) {
     StartDump();
     Call(Hex("5A 04 00") + firstSample);
-    ASSERT_EQ(w.HSDumpMode, 3);
+    ASSERT_EQ(w.exchange.HSDumpMode, 3);
   }
 
   testing::WindowFixture f;
@@ -99,26 +99,26 @@ class DumpEndTest : public DumpTest, public ::testing::WithParamInterface<EndCas
 
 TEST_P(DumpEndTest, GoodEchoSwitchesTo9600AndSilenceEndsTheDumpBackAt1200) {
   SendDump();
-  Call(w.XmtString + GetParam().afterEcho);
+  Call(w.exchange.XmtString + GetParam().afterEcho);
   SilentCalls(2);
-  EXPECT_EQ(w.HSDumpMode, 2);
+  EXPECT_EQ(w.exchange.HSDumpMode, 2);
   EXPECT_EQ(port.line.baud, 9600);
   EXPECT_TRUE(port.open);
-  EXPECT_TRUE(w.SerialPortOpen);
-  EXPECT_EQ(w.RcvString, GetParam().afterEcho);
-  EXPECT_EQ(w.RcvWaitCount, 20);
-  EXPECT_EQ(w.State, "WaitforData");
+  EXPECT_TRUE(w.exchange.SerialPortOpen);
+  EXPECT_EQ(w.exchange.RcvString, GetParam().afterEcho);
+  EXPECT_EQ(w.exchange.RcvWaitCount, 20);
+  EXPECT_EQ(w.cycle.State, "WaitforData");
 
   SilentCalls(20);
-  EXPECT_EQ(w.State, "WaitforData");
+  EXPECT_EQ(w.cycle.State, "WaitforData");
   Call();
-  EXPECT_EQ(w.State, "SaveData");
-  EXPECT_EQ(w.MonitorStatus[3], GetParam().status);
-  EXPECT_EQ(w.HSDumpMode, 0);
+  EXPECT_EQ(w.cycle.State, "SaveData");
+  EXPECT_EQ(w.rows.MonitorStatus[3], GetParam().status);
+  EXPECT_EQ(w.exchange.HSDumpMode, 0);
   EXPECT_EQ(DataMenu().Text(), "Counts");
   EXPECT_FALSE(port.open);
-  EXPECT_FALSE(w.SerialPortOpen);
-  EXPECT_TRUE(w.SerialPortChange);
+  EXPECT_FALSE(w.exchange.SerialPortOpen);
+  EXPECT_TRUE(w.exchange.SerialPortChange);
 
   w.tsPortReset();
   EXPECT_TRUE(port.open);
@@ -132,46 +132,46 @@ INSTANTIATE_TEST_SUITE_P(Ends, DumpEndTest,
 
 TEST_F(DumpTest, FailedEchoOfTheDumpCommandEndsItWithoutASpeedSwitch) {
   SendDump();
-  std::string echo = w.XmtString;
+  std::string echo = w.exchange.XmtString;
   echo[2] = '\x81';
   Call(echo);
   SilentCalls(2);
-  EXPECT_EQ(w.MonitorStatus[3], StatusEchoMismatch);
-  EXPECT_EQ(w.HSDumpMode, 0);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusEchoMismatch);
+  EXPECT_EQ(w.exchange.HSDumpMode, 0);
   EXPECT_EQ(DataMenu().Text(), "Counts");
   EXPECT_EQ(port.line.baud, 1200);
   EXPECT_FALSE(port.open);
-  EXPECT_EQ(w.State, "SaveData");
+  EXPECT_EQ(w.cycle.State, "SaveData");
 }
 
 TEST_F(DumpTest, PortThatFailsToReopenEndsTheDumpAtTheTwentyFirstSilentCall) {
   port.refuseOpen = true;
   StartDump();
-  EXPECT_FALSE(w.SerialPortOpen);
+  EXPECT_FALSE(w.exchange.SerialPortOpen);
   SilentCalls(20);
-  EXPECT_EQ(w.State, "WaitforData");
+  EXPECT_EQ(w.cycle.State, "WaitforData");
   Call();
-  EXPECT_EQ(w.MonitorStatus[3], StatusNoConnection);
-  EXPECT_EQ(w.HSDumpMode, 0);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
+  EXPECT_EQ(w.exchange.HSDumpMode, 0);
 }
 
 TEST_F(DumpTest, HeaderIsDroppedOnceMoreThanThreeBytesHaveCome) {
   StartDump();
   Call(Hex("5A 04 00"));
-  EXPECT_EQ(w.HSDumpMode, 2);
+  EXPECT_EQ(w.exchange.HSDumpMode, 2);
   EXPECT_EQ(w.PlotWindowInstance(), nullptr);
   Call(kSampleHigh + Hex("40 10 20"));
-  EXPECT_EQ(w.HSDumpMode, 3);
-  EXPECT_EQ(w.RcvString, kSampleHigh + Hex("40 10 20"));
+  EXPECT_EQ(w.exchange.HSDumpMode, 3);
+  EXPECT_EQ(w.exchange.RcvString, kSampleHigh + Hex("40 10 20"));
   ASSERT_NE(w.PlotWindowInstance(), nullptr);
   EXPECT_NE(std::find(desktop.shown.begin(), desktop.shown.end(), &Plot().Ui()), desktop.shown.end());
-  EXPECT_EQ(w.Receiver.Xplot, 0);
+  EXPECT_EQ(w.exchange.Receiver.Xplot, 0);
 
   Call(Hex("30"));
-  EXPECT_EQ(w.Receiver.Xplot, 2);
-  EXPECT_EQ(w.RcvString, "");
-  EXPECT_EQ(w.State, "WaitforData");
-  EXPECT_EQ(w.RcvWaitCount, 1);
+  EXPECT_EQ(w.exchange.Receiver.Xplot, 2);
+  EXPECT_EQ(w.exchange.RcvString, "");
+  EXPECT_EQ(w.cycle.State, "WaitforData");
+  EXPECT_EQ(w.exchange.RcvWaitCount, 1);
 }
 
 TEST_F(DumpTest, SamplesAreDrawnAsFourColouredTracesWithTheirValuesShown) {
@@ -192,7 +192,7 @@ TEST_F(DumpTest, SamplesAreDrawnAsFourColouredTracesWithTheirValuesShown) {
   EXPECT_EQ(Picture().Pixel(3, 352), kRed);
   EXPECT_EQ(Picture().Pixel(3, 243), kBlue);
   EXPECT_EQ(Picture().Pixel(4, 100), kWhite);
-  EXPECT_EQ(w.Receiver.Yplot[2], -11);
+  EXPECT_EQ(w.exchange.Receiver.Yplot[2], -11);
 
   EXPECT_EQ(Plot().PlotDataLabel(1).Text(), "511");
   EXPECT_EQ(Plot().PlotDataLabel(2).Text(), "256");
@@ -215,14 +215,14 @@ TEST_F(DumpTest, SweepStopsAtTheRightEdgeAndWrapsClearingAStripAhead) {
   StartPlotting(kSampleHigh);
   // 1008 pixels wide: x = 1 to 1009, then the call stops with a sample left.
   Call(Repeat(kSampleHigh, 1009));
-  EXPECT_EQ(w.Receiver.Xplot, 0);
-  EXPECT_EQ(w.RcvString.size(), 4u);
+  EXPECT_EQ(w.exchange.Receiver.Xplot, 0);
+  EXPECT_EQ(w.exchange.RcvString.size(), 4u);
   EXPECT_EQ(Picture().Pixel(1009, 484), kBlack);
   EXPECT_EQ(Picture().Pixel(1010, 484), kBlack);
   EXPECT_EQ(Picture().Pixel(20, 484), kBlack);
 
   Call(kSampleLow);
-  EXPECT_EQ(w.Receiver.Xplot, 2);
+  EXPECT_EQ(w.exchange.Receiver.Xplot, 2);
   // The strip x = 1 to 31 was cleared ahead of the two new samples.
   EXPECT_EQ(Picture().Pixel(20, 484), kWhite);
   EXPECT_EQ(Picture().Pixel(31, 484), kWhite);
@@ -246,11 +246,11 @@ TEST_F(DumpTest, OffsetAppliesToTheSamplesDrawnAfterIt) {
 
 TEST_F(DumpTest, TraceListsEveryBufferedByteOncePerCall) {
   StartDump(Hex("5A"));
-  w.DebugString = "trace\r\n";
+  w.cycle.DebugString = "trace\r\n";
   Call(Hex("04"));
   Call(Hex("00 40 10"));
   Call(Hex("20 30 15"));
-  EXPECT_EQ(w.DebugString,
+  EXPECT_EQ(w.cycle.DebugString,
             "trace\r\n"
             "HS Dump2 90 4 \r\n"
             "HS Dump2 90 4 0 64 16 \r\n"

@@ -16,7 +16,7 @@ class MonitorControlTest : public ::testing::Test {
   MonitorControlTest() {
     f.port.ports = {"SLAB_USBtoUART"};
     f.port.Open("SLAB_USBtoUART", {});
-    w().SerialPortOpen = true;
+    w().exchange.SerialPortOpen = true;
   }
   MainWindow& w() { return *f.window; }
   void TurnOn(const std::vector<const char*>& squares, ui::Color fill = 0x808080) {
@@ -36,16 +36,16 @@ class MonitorControlCommand : public MonitorControlTest, public ::testing::WithP
 
 TEST_P(MonitorControlCommand, SquaresBecomeCodesAndFrame) {
   const ControlCase& c = GetParam();
-  w().SaveCommandString = "stale";
-  w().EnhancedActive = true;
+  w().exchange.SaveCommandString = "stale";
+  w().exchange.EnhancedActive = true;
   TurnOn(c.squares);
   const bool sent = w().GoMonitorControl();
   const bool expectSent = c.frame[0] != '\0';
   EXPECT_EQ(sent, expectSent);
-  EXPECT_EQ(w().EnhancedActive, expectSent);
-  EXPECT_EQ(w().SaveCommandString, c.codes);
+  EXPECT_EQ(w().exchange.EnhancedActive, expectSent);
+  EXPECT_EQ(w().exchange.SaveCommandString, c.codes);
   EXPECT_EQ(ToHex(f.port.written), ToHex(Hex(c.frame)));
-  EXPECT_EQ(w().State, expectSent ? "WaitforData" : "");
+  EXPECT_EQ(w().cycle.State, expectSent ? "WaitforData" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MonitorControlTest, AnyFillButWhiteIsOn) {
   TurnOn({"ImportMovesBox"}, 0x123456);
   EXPECT_TRUE(w().GoMonitorControl());
-  EXPECT_EQ(w().SaveCommandString, "MT");
+  EXPECT_EQ(w().exchange.SaveCommandString, "MT");
 }
 
 TEST_F(MonitorControlTest, UplinkDelayFollowsTheSquares) {
@@ -78,7 +78,7 @@ TEST_F(MonitorControlTest, UplinkDelayFollowsTheSquares) {
   w().ShowUplinkDelay();
   EXPECT_EQ(label.Text(), "Uplink delay: 4.5 sec");
   EXPECT_EQ(f.port.written, "");
-  EXPECT_EQ(w().SaveCommandString, "");
+  EXPECT_EQ(w().exchange.SaveCommandString, "");
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ class PortResetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     w().Event_Open();
-    w().StateReturn = "CheckStatus";
-    w().State = "PortReset";
+    w().cycle.StateReturn = "CheckStatus";
+    w().cycle.State = "PortReset";
     f.clock.ticks = 4000;
   }
   MainWindow& w() { return *f.window; }
@@ -24,12 +24,12 @@ class PortResetTest : public ::testing::Test {
 
 TEST_F(PortResetTest, OpensTheChosenBridgeAndColoursTheList) {
   f.port.ports = {"ttyS0", "SLAB_USBtoUART", "SLAB_USBtoUART2"};
-  w().CommPort = "ZentravikHOBX1";
+  w().settings.CommPort = "ZentravikHOBX1";
   f.port.open = true;  // an open port is closed and opened again
-  w().SerialPortOpen = true;
-  w().SerialPortChange = true;
+  w().exchange.SerialPortOpen = true;
+  w().exchange.SerialPortChange = true;
   w().tsPortReset();
-  EXPECT_TRUE(w().SerialPortOpen);
+  EXPECT_TRUE(w().exchange.SerialPortOpen);
   EXPECT_EQ(f.port.openedName, "SLAB_USBtoUART2");
   EXPECT_EQ(f.port.line.baud, 1200);
   const char* texts[] = {"ttyS0", "ZentravikHOBX", "ZentravikHOBX1", "", "", "", "", ""};
@@ -37,10 +37,10 @@ TEST_F(PortResetTest, OpensTheChosenBridgeAndColoursTheList) {
     EXPECT_EQ(w().Get<ui::Label>("PortList", i).Text(), texts[i]) << "row " << i;
     EXPECT_EQ(w().Get<ui::Label>("PortList", i).TextColor(), i == 2 ? 0x000000u : 0x808080u) << "row " << i;
   }
-  EXPECT_EQ(w().ErrorTextNext, "");
-  EXPECT_EQ(w().SerialPortTicks, 4000);
-  EXPECT_FALSE(w().SerialPortChange);
-  EXPECT_EQ(w().State, "CheckStatus");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "");
+  EXPECT_EQ(w().exchange.SerialPortTicks, 4000);
+  EXPECT_FALSE(w().exchange.SerialPortChange);
+  EXPECT_EQ(w().cycle.State, "CheckStatus");
 }
 
 struct FailedSearchCase {
@@ -59,13 +59,13 @@ TEST_P(FailedSearchTest, LeavesThePortClosedAndSaysWhy) {
   const FailedSearchCase& c = GetParam();
   f.port.ports = c.ports;
   f.port.refuseOpen = c.refuseOpen;
-  w().CommPort = c.commPort;
+  w().settings.CommPort = c.commPort;
   w().tsPortReset();
-  EXPECT_FALSE(w().SerialPortOpen);
+  EXPECT_FALSE(w().exchange.SerialPortOpen);
   EXPECT_EQ(w().Get<ui::Label>("PortList", 0).Text(), c.row0);
   EXPECT_EQ(w().Get<ui::Label>("PortList", 0).TextColor(), c.row0Colour);
   for (int i = 1; i < 8; ++i) EXPECT_EQ(w().Get<ui::Label>("PortList", i).Text(), "") << "row " << i;
-  EXPECT_EQ(w().ErrorTextNext, c.banner);
+  EXPECT_EQ(w().cycle.ErrorTextNext, c.banner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,18 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PortResetTest, ClickOnARowChoosesItsPortAndAsksForASearch) {
   f.port.ports = {"ttyS0", "SLAB_USBtoUART"};
   w().tsPortReset();
-  w().SerialPortChange = false;
+  w().exchange.SerialPortChange = false;
   w().Get<ui::PagePanel>("MainPanel").SetValue(1);
   w().Ui().Press(190, 136 + 20 + 5);
-  EXPECT_EQ(w().CommPort, "ZentravikHOBX");
-  EXPECT_TRUE(w().SerialPortChange);
-  EXPECT_TRUE(w().SaveChanges);
+  EXPECT_EQ(w().settings.CommPort, "ZentravikHOBX");
+  EXPECT_TRUE(w().exchange.SerialPortChange);
+  EXPECT_TRUE(w().schedule.SaveChanges);
   // The heading asks for a search and changes no choice.
-  w().SerialPortChange = false;
-  w().SaveChanges = false;
+  w().exchange.SerialPortChange = false;
+  w().schedule.SaveChanges = false;
   w().Ui().Press(190, 120);
-  EXPECT_TRUE(w().SerialPortChange);
-  EXPECT_FALSE(w().SaveChanges);
+  EXPECT_TRUE(w().exchange.SerialPortChange);
+  EXPECT_FALSE(w().schedule.SaveChanges);
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ class ReceiverTest : public ::testing::Test {
   void SetUp() override {
     port.ports = {"SLAB_USBtoUART"};
     ASSERT_TRUE(port.Open("SLAB_USBtoUART", {}));
-    w.SerialPortOpen = true;
-    w.StateReturn = "SaveData";
-    w.MonitorRead = 3;
-    w.TicksEntry = 5000;
-    w.SerialPortTicks = 1000;
+    w.exchange.SerialPortOpen = true;
+    w.cycle.StateReturn = "SaveData";
+    w.schedule.MonitorRead = 3;
+    w.cycle.TicksEntry = 5000;
+    w.exchange.SerialPortTicks = 1000;
   }
   void Send(int64_t address, const std::string& body) { w.KRVxmt(AddressByte(address), body); }
   void ReadBin3() { Send(3, RequestBody(Request::ReadBin)); }
@@ -39,7 +39,7 @@ class ReceiverTest : public ::testing::Test {
   int Complete(int limit = 100) {
     for (int calls = 1; calls <= limit; ++calls) {
       w.tsWaitforData();
-      if (w.State != "WaitforData") return calls;
+      if (w.cycle.State != "WaitforData") return calls;
     }
     return -1;
   }
@@ -50,47 +50,47 @@ class ReceiverTest : public ::testing::Test {
 };
 
 TEST_F(ReceiverTest, SendWritesTheFrameAndStartsTheWait) {
-  w.RcvString = "old";
+  w.exchange.RcvString = "old";
   ReadBin3();
   EXPECT_EQ(port.written, kReadBin3);
-  EXPECT_EQ(w.XmtString, kReadBin3);
-  EXPECT_EQ(w.RcvString, "");
-  EXPECT_EQ(w.RcvWaitCount, 6);
-  EXPECT_EQ(w.State, "WaitforData");
+  EXPECT_EQ(w.exchange.XmtString, kReadBin3);
+  EXPECT_EQ(w.exchange.RcvString, "");
+  EXPECT_EQ(w.exchange.RcvWaitCount, 6);
+  EXPECT_EQ(w.cycle.State, "WaitforData");
 }
 
 TEST_F(ReceiverTest, SendOnAClosedPortWritesNothingAndEndsWithNoConnection) {
   port.Close();
-  w.SerialPortOpen = false;
-  w.RcvString = "old";
+  w.exchange.SerialPortOpen = false;
+  w.exchange.RcvString = "old";
   ReadBin3();
   EXPECT_EQ(port.written, "");
-  EXPECT_EQ(w.XmtString, kReadBin3);
-  EXPECT_EQ(w.RcvString, "");
-  EXPECT_EQ(w.RcvWaitCount, 6);
+  EXPECT_EQ(w.exchange.XmtString, kReadBin3);
+  EXPECT_EQ(w.exchange.RcvString, "");
+  EXPECT_EQ(w.exchange.RcvWaitCount, 6);
   EXPECT_EQ(Complete(), 7);
-  EXPECT_EQ(w.MonitorStatus[3], StatusNoConnection);
-  EXPECT_EQ(w.State, "SaveData");
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
+  EXPECT_EQ(w.cycle.State, "SaveData");
 }
 
 TEST_F(ReceiverTest, NothingReceivedClosesThePortOnTheSeventhCall) {
   ReadBin3();
   EXPECT_EQ(Complete(), 7);
-  EXPECT_EQ(w.MonitorStatus[3], StatusNoConnection);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
   EXPECT_FALSE(port.open);
-  EXPECT_FALSE(w.SerialPortOpen);
-  EXPECT_TRUE(w.SerialPortChange);
+  EXPECT_FALSE(w.exchange.SerialPortOpen);
+  EXPECT_TRUE(w.exchange.SerialPortChange);
 }
 
 TEST_F(ReceiverTest, RescanIsAskedForOnlyAfterMoreThan600Ticks) {
   const std::pair<int64_t, bool> cases[] = {{600, false}, {601, true}, {-600, false}, {-601, true}, {0, false}};
   for (const auto& [since, asked] : cases) {
-    w.SerialPortChange = false;
-    w.SerialPortTicks = w.TicksEntry - since;
+    w.exchange.SerialPortChange = false;
+    w.exchange.SerialPortTicks = w.cycle.TicksEntry - since;
     ReadBin3();
     Complete();
-    EXPECT_EQ(w.SerialPortChange, asked) << since;
-    EXPECT_EQ(w.MonitorStatus[3], StatusNoConnection);
+    EXPECT_EQ(w.exchange.SerialPortChange, asked) << since;
+    EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
   }
 }
 
@@ -100,20 +100,20 @@ TEST_F(ReceiverTest, ReplyIsGatheredUntilTwoSilentCalls) {
   // Silent, echo, silent, part, part, silent, rest: one reply; then two silent calls.
   port.reads = {"", kReadBin3, "", reply.substr(0, 10), reply.substr(10, 20), "", reply.substr(30)};
   EXPECT_EQ(Complete(), 9);
-  EXPECT_EQ(w.MonitorStatus[3], StatusGood);
-  EXPECT_EQ(w.DataCounts[3][0], 32);
-  EXPECT_EQ(w.DataCounts[3][32], 32);
-  EXPECT_EQ(w.RcvString, reply);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusGood);
+  EXPECT_EQ(w.rows.DataCounts[3][0], 32);
+  EXPECT_EQ(w.rows.DataCounts[3][32], 32);
+  EXPECT_EQ(w.exchange.RcvString, reply);
   EXPECT_TRUE(port.open);
 }
 
 TEST_F(ReceiverTest, ReadingIsReportedInTheReadingCopyRow) {
-  w.CollectingData = true;
+  w.schedule.CollectingData = true;
   ReadBin3();
   port.reads = {kReadBin3 + CountsReplyOf3()};
   EXPECT_EQ(Complete(), 3);
-  EXPECT_EQ(w.MonitorStatus[3 + kReadingCopy], StatusGood);
-  EXPECT_EQ(w.MonitorStatus[3], StatusNone);
+  EXPECT_EQ(w.rows.MonitorStatus[3 + kReadingCopy], StatusGood);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusNone);
 }
 
 struct OutcomeCase {
@@ -150,10 +150,10 @@ TEST_F(ReceiverTest, EveryOutcomeHasItsStatus) {
     ReadBin3();
     port.reads = {c.received};
     EXPECT_EQ(Complete(), 3) << c.what;
-    EXPECT_EQ(w.MonitorStatus[3], c.status) << c.what;
-    EXPECT_EQ(w.SerialPortOpen, c.portOpen) << c.what;
+    EXPECT_EQ(w.rows.MonitorStatus[3], c.status) << c.what;
+    EXPECT_EQ(w.exchange.SerialPortOpen, c.portOpen) << c.what;
     EXPECT_EQ(port.open, c.portOpen) << c.what;
-    EXPECT_EQ(w.State, "SaveData") << c.what;
+    EXPECT_EQ(w.cycle.State, "SaveData") << c.what;
   }
 }
 
@@ -161,13 +161,13 @@ TEST_F(ReceiverTest, FailedValidationKeepsTheRowsValues) {
   ReadBin3();
   port.reads = {kReadBin3 + CountsReplyOf3()};
   Complete();
-  w.EnhancedDataRcvdFlag[3] = true;
+  w.rows.EnhancedDataRcvdFlag[3] = true;
   ReadBin3();
   port.reads = {kReadBin3 + Hex("55 84 00 00")};
   Complete();
-  EXPECT_EQ(w.MonitorStatus[3], StatusBadAddress);
-  EXPECT_EQ(w.DataCounts[3][0], 32);
-  EXPECT_TRUE(w.EnhancedDataRcvdFlag[3]);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusBadAddress);
+  EXPECT_EQ(w.rows.DataCounts[3][0], 32);
+  EXPECT_TRUE(w.rows.EnhancedDataRcvdFlag[3]);
 }
 
 TEST_F(ReceiverTest, UndecodedRequestsLeaveNoStatusUnlessTheEchoFails) {
@@ -184,62 +184,62 @@ TEST_F(ReceiverTest, UndecodedRequestsLeaveNoStatusUnlessTheEchoFails) {
   };
   for (const Case& c : cases) {
     SetUp();
-    w.MonitorStatus[c.monitorRead] = 77;
-    w.MonitorRead = c.monitorRead;
+    w.rows.MonitorStatus[c.monitorRead] = 77;
+    w.schedule.MonitorRead = c.monitorRead;
     Send(c.address, c.body);
-    port.reads = {w.XmtString + Hex("55 83 F1 36")};
+    port.reads = {w.exchange.XmtString + Hex("55 83 F1 36")};
     Complete();
-    EXPECT_EQ(w.MonitorStatus[c.monitorRead], 77) << c.what;
-    EXPECT_TRUE(w.SerialPortOpen) << c.what;
+    EXPECT_EQ(w.rows.MonitorStatus[c.monitorRead], 77) << c.what;
+    EXPECT_TRUE(w.exchange.SerialPortOpen) << c.what;
 
     Send(c.address, c.body);
-    port.reads = {w.XmtString.substr(1)};
+    port.reads = {w.exchange.XmtString.substr(1)};
     Complete();
-    EXPECT_EQ(w.MonitorStatus[c.monitorRead], StatusEchoMismatch) << c.what;
-    EXPECT_FALSE(w.SerialPortOpen) << c.what;
+    EXPECT_EQ(w.rows.MonitorStatus[c.monitorRead], StatusEchoMismatch) << c.what;
+    EXPECT_FALSE(w.exchange.SerialPortOpen) << c.what;
   }
 }
 
 TEST_F(ReceiverTest, TapToOneMonitorEndsWithNoResponse) {
-  w.TapNow = 3;
-  w.TapCount = 2;
+  w.schedule.TapNow = 3;
+  w.settings.TapCount = 2;
   w.GoTap();
   port.reads = {Hex("55 03 22 85")};
   Complete();
-  EXPECT_EQ(w.MonitorStatus[3], StatusNoResponse);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoResponse);
 }
 
 TEST_F(ReceiverTest, LightControllerReplyNeedsItsOwnAddress) {
-  w.MonitorRead = kLightControllerAddress;
-  w.CollectingData = true;
+  w.schedule.MonitorRead = kLightControllerAddress;
+  w.schedule.CollectingData = true;
   const std::string status = Hex("55 7D 0F 1E");
   Send(125, RequestBody(Request::LightStatus));
   port.reads = {status + Hex("55 FD 00 05") + std::string(1, static_cast<char>(link::FrameChecksum(Hex("55 FD 00 05"))))};
   Complete();
-  EXPECT_EQ(w.MonitorStatus[253], StatusGood);
-  EXPECT_EQ(w.DataCounts[253][0], 1);
-  EXPECT_EQ(w.DataCounts[253][1], 5);
+  EXPECT_EQ(w.rows.MonitorStatus[253], StatusGood);
+  EXPECT_EQ(w.rows.DataCounts[253][0], 1);
+  EXPECT_EQ(w.rows.DataCounts[253][1], 5);
 
   Send(125, RequestBody(Request::LightStatus));
   port.reads = {status + Hex("55 81 F1 38")};
   Complete();
-  EXPECT_EQ(w.MonitorStatus[253], StatusBadAddress);
+  EXPECT_EQ(w.rows.MonitorStatus[253], StatusBadAddress);
 }
 
 TEST_F(ReceiverTest, TraceLinesListBothDirections) {
-  w.DebugString = "Debug log (ticks/state)\r\n";
-  w.MonitorRead = 1;
+  w.cycle.DebugString = "Debug log (ticks/state)\r\n";
+  w.schedule.MonitorRead = 1;
   Send(1, RequestBody(Request::ReadBin));
   port.reads = {Hex("55 01 B0 F9 55 81 F1 38")};
   Complete();
-  EXPECT_EQ(w.DebugString,
+  EXPECT_EQ(w.cycle.DebugString,
             "Debug log (ticks/state)\r\nXmt: 85 1 176 249 \r\nRcv: 85 1 176 249 85 129 241 56 \r\n");
-  EXPECT_EQ(w.MonitorStatus[1], StatusPowerOnReset);
+  EXPECT_EQ(w.rows.MonitorStatus[1], StatusPowerOnReset);
 
-  w.DebugString = "x";
+  w.cycle.DebugString = "x";
   Send(127, RequestBody(Request::BinStart));
   Complete();
-  EXPECT_EQ(w.DebugString, "xXmt: 85 127 160 139 \r\nRcv: \r\n");
+  EXPECT_EQ(w.cycle.DebugString, "xXmt: 85 127 160 139 \r\nRcv: \r\n");
 }
 
 TEST_F(ReceiverTest, PortFailingMidExchangeIsALinkFailure) {
@@ -268,11 +268,11 @@ TEST_F(ReceiverTest, PortFailingMidExchangeIsALinkFailure) {
     const int calls = Complete();
     port.failIo = false;
     EXPECT_EQ(calls + (c.before.empty() ? 0 : 1), c.calls) << c.what;
-    EXPECT_EQ(w.MonitorStatus[3], c.status) << c.what;
+    EXPECT_EQ(w.rows.MonitorStatus[3], c.status) << c.what;
     EXPECT_FALSE(port.open) << c.what;
-    EXPECT_FALSE(w.SerialPortOpen) << c.what;
-    EXPECT_TRUE(w.SerialPortChange) << c.what;
-    EXPECT_EQ(w.State, "SaveData") << c.what;
+    EXPECT_FALSE(w.exchange.SerialPortOpen) << c.what;
+    EXPECT_TRUE(w.exchange.SerialPortChange) << c.what;
+    EXPECT_EQ(w.cycle.State, "SaveData") << c.what;
   }
 }
 
@@ -289,13 +289,13 @@ TEST_F(ReceiverTest, GoTapLimitsTheCountAndClearsTheTarget) {
   };
   for (const Case& c : cases) {
     port.written.clear();
-    w.TapNow = c.tapNow;
-    w.TapCount = c.tapCount;
+    w.schedule.TapNow = c.tapNow;
+    w.settings.TapCount = c.tapCount;
     w.GoTap();
     EXPECT_EQ(port.written, c.frame) << c.tapNow;
-    EXPECT_EQ(w.TapCount, c.countAfter);
-    EXPECT_EQ(w.TapNow, 0);
-    EXPECT_EQ(w.State, "WaitforData");
+    EXPECT_EQ(w.settings.TapCount, c.countAfter);
+    EXPECT_EQ(w.schedule.TapNow, 0);
+    EXPECT_EQ(w.cycle.State, "WaitforData");
   }
 }
 

@@ -26,15 +26,15 @@ class SettingsFileTest : public ::testing::Test {
   void Start() {
     MainWindow& w = *f.window;
     w.CreateLightScreen();
-    w.UpdateInt = 1800;
+    w.settings.UpdateInt = 1800;
     w.GetTime();
-    w.MonitorMin = 1;
-    w.MonitorMax = 1;
-    w.TapInterval = 1800;
-    w.OnTime.fill(w.OnTimeDefault);
-    w.Period.fill(86400);
-    w.Duration.fill(432000);
-    w.RandomSigma = 10;
+    w.settings.MonitorMin = 1;
+    w.settings.MonitorMax = 1;
+    w.settings.TapInterval = 1800;
+    w.settings.OnTime.fill(w.lights.OnTimeDefault);
+    w.settings.Period.fill(86400);
+    w.settings.Duration.fill(432000);
+    w.settings.RandomSigma = 10;
   }
 
   void Restart() {
@@ -50,26 +50,26 @@ class SettingsFileTest : public ::testing::Test {
 
   // Every kind of value the file keeps, away from its start value.
   void ChangeEverything() {
-    w().UpdateInt = 600;
-    w().MonitorMin = 4;
-    w().MonitorMax = 17;
-    w().CommPort = "ZentravikHOBX";
-    w().TapCount = 2;
-    w().TapInterval = 120;
+    w().settings.UpdateInt = 600;
+    w().settings.MonitorMin = 4;
+    w().settings.MonitorMax = 17;
+    w().settings.CommPort = "ZentravikHOBX";
+    w().settings.TapCount = 2;
+    w().settings.TapInterval = 120;
     Square("ImportDwellBox").SetFillColor(prefs::kSquareOn);
     Square("ExportCh12Box").SetFillColor(0x123456);
-    w().OnTime[3] = w().TimeofToday + 3600;
-    w().Duration[4] = 50;
-    w().Period[5] = 0;
-    w().ChannelCheck[5][7] = 2;
-    w().ChannelGroup[0][6] = 1;
-    w().RandomPer[2] = 1;
-    w().RandomSigma = 70;
-    w().RampRapidSelect = "Rapid";
-    w().IntensityLabel[6]->SetText("2500");
-    w().RampTime[0] = 600;
-    w().RapidOnLabel->SetText("40");
-    w().RapidPeriodLabel->SetText("100");
+    w().settings.OnTime[3] = w().lights.TimeofToday + 3600;
+    w().settings.Duration[4] = 50;
+    w().settings.Period[5] = 0;
+    w().settings.ChannelCheck[5][7] = 2;
+    w().settings.ChannelGroup[0][6] = 1;
+    w().settings.RandomPer[2] = 1;
+    w().settings.RandomSigma = 70;
+    w().settings.RampRapidSelect = "Rapid";
+    w().lightsPage.IntensityLabel[6]->SetText("2500");
+    w().settings.RampTime[0] = 600;
+    w().lightsPage.RapidOnLabel->SetText("40");
+    w().lightsPage.RapidPeriodLabel->SetText("100");
   }
 
   testing::WindowFixture f;
@@ -84,65 +84,65 @@ TEST_F(SettingsFileTest, ANewRunReadsBackWhatTheLastOneWrote) {
   EXPECT_NE(text.find("\r\nIntensity: 10000 10000 10000 10000 10000 10000 2500 10000\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nRapidOn: 40\r\nRapidPeriod: 100\r\nEnd of File\r\n"), std::string::npos);
 
-  const WindowState written = w();
+  const settings::Settings written = w().settings;
   Restart();
   w().ReadWriteSettingFile(false);
-  EXPECT_EQ(w().UpdateInt, 600);
-  EXPECT_EQ(w().MonitorMin, 4);
-  EXPECT_EQ(w().MonitorMax, 17);
-  EXPECT_EQ(w().CommPort, "ZentravikHOBX");
-  EXPECT_EQ(w().TapCount, 2);
-  EXPECT_EQ(w().TapInterval, 120);
+  EXPECT_EQ(w().settings.UpdateInt, 600);
+  EXPECT_EQ(w().settings.MonitorMin, 4);
+  EXPECT_EQ(w().settings.MonitorMax, 17);
+  EXPECT_EQ(w().settings.CommPort, "ZentravikHOBX");
+  EXPECT_EQ(w().settings.TapCount, 2);
+  EXPECT_EQ(w().settings.TapInterval, 120);
   EXPECT_EQ(Square("ImportDwellBox").FillColor(), prefs::kSquareOn);
   EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOff);
   EXPECT_EQ(Square("ExportCh12Box").FillColor(), prefs::kSquareOn);
-  EXPECT_EQ(w().OnTime, written.OnTime);
-  EXPECT_EQ(w().Duration, written.Duration);
-  EXPECT_EQ(w().Period, written.Period);
-  EXPECT_EQ(w().ChannelCheck, written.ChannelCheck);
-  EXPECT_EQ(w().ChannelGroup, written.ChannelGroup);
-  EXPECT_EQ(w().RandomPer, written.RandomPer);
-  EXPECT_EQ(w().RandomSigma, 70);
-  EXPECT_EQ(w().RampRapidSelect, "Rapid");
-  EXPECT_EQ(w().RampTime, written.RampTime);
-  EXPECT_EQ(w().IntensityLabel[6]->Text(), "2500");
-  EXPECT_EQ(w().RapidOnLabel->Text(), "40");
-  EXPECT_EQ(w().RapidPeriodLabel->Text(), "100");
+  EXPECT_EQ(w().settings.OnTime, written.OnTime);
+  EXPECT_EQ(w().settings.Duration, written.Duration);
+  EXPECT_EQ(w().settings.Period, written.Period);
+  EXPECT_EQ(w().settings.ChannelCheck, written.ChannelCheck);
+  EXPECT_EQ(w().settings.ChannelGroup, written.ChannelGroup);
+  EXPECT_EQ(w().settings.RandomPer, written.RandomPer);
+  EXPECT_EQ(w().settings.RandomSigma, 70);
+  EXPECT_EQ(w().settings.RampRapidSelect, "Rapid");
+  EXPECT_EQ(w().settings.RampTime, written.RampTime);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[6]->Text(), "2500");
+  EXPECT_EQ(w().lightsPage.RapidOnLabel->Text(), "40");
+  EXPECT_EQ(w().lightsPage.RapidPeriodLabel->Text(), "100");
   EXPECT_EQ(Log(), "");
-  EXPECT_EQ(w().ErrorTextNext, "");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "");
 }
 
 TEST_F(SettingsFileTest, StartUpValuesReachTheLightsPageLabels) {
   PutFile("Intensity: 1 12000 -5 4 5 6 7 8\r\nRapidOn: 2500\r\nRapidPeriod: 250.7\r\n");
   w().ReadWriteSettingFile(false);
-  EXPECT_EQ(w().IntensityLabel[0]->Text(), "1");
-  EXPECT_EQ(w().IntensityLabel[1]->Text(), "10000");
-  EXPECT_EQ(w().IntensityLabel[2]->Text(), "0");
-  EXPECT_EQ(w().IntensityLabel[7]->Text(), "8");
-  EXPECT_EQ(w().RapidOnLabel->Text(), "2000");
-  EXPECT_EQ(w().RapidPeriodLabel->Text(), "250");
-  EXPECT_FALSE(w().SaveChanges);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[0]->Text(), "1");
+  EXPECT_EQ(w().lightsPage.IntensityLabel[1]->Text(), "10000");
+  EXPECT_EQ(w().lightsPage.IntensityLabel[2]->Text(), "0");
+  EXPECT_EQ(w().lightsPage.IntensityLabel[7]->Text(), "8");
+  EXPECT_EQ(w().lightsPage.RapidOnLabel->Text(), "2000");
+  EXPECT_EQ(w().lightsPage.RapidPeriodLabel->Text(), "250");
+  EXPECT_FALSE(w().schedule.SaveChanges);
 }
 
 TEST_F(SettingsFileTest, ReadingTouchesOnlyWhatItsLinesSet) {
   Square("ExportQuadBox").SetFillColor(0x123456);
-  w().IntensityLabel[2]->SetText("77");
+  w().lightsPage.IntensityLabel[2]->SetText("77");
   PutFile("Import Checkboxes: 1\r\nRandomSigma: 40\r\n");
   w().ReadWriteSettingFile(false);
   EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOn);
   EXPECT_EQ(Square("ExportQuadBox").FillColor(), 0x123456u);
-  EXPECT_EQ(w().IntensityLabel[2]->Text(), "77");
-  EXPECT_EQ(w().RandomSigma, 40);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[2]->Text(), "77");
+  EXPECT_EQ(w().settings.RandomSigma, 40);
 }
 
 TEST_F(SettingsFileTest, WithoutAFileTheStartValuesStay) {
   w().ReadWriteSettingFile(false);
-  EXPECT_EQ(w().UpdateInt, 1800);
-  EXPECT_EQ(w().OnTime[7], w().OnTimeDefault);
-  EXPECT_EQ(w().IntensityLabel[3]->Text(), "10000");
-  EXPECT_EQ(w().RapidOnLabel->Text(), "0");
+  EXPECT_EQ(w().settings.UpdateInt, 1800);
+  EXPECT_EQ(w().settings.OnTime[7], w().lights.OnTimeDefault);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[3]->Text(), "10000");
+  EXPECT_EQ(w().lightsPage.RapidOnLabel->Text(), "0");
   EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: Settings file not found\r\n");
-  EXPECT_EQ(w().ErrorTextNext, "Settings file not found");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "Settings file not found");
 }
 
 // Each failure makes one report: the log entry with its prefix, the banner without.
@@ -176,9 +176,9 @@ TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
     const std::string logBefore = Log();
     w().ReadWriteSettingFile(c.write);
     f.files.failReads = false;
-    EXPECT_EQ(w().ErrorTextNext, c.message);
+    EXPECT_EQ(w().cycle.ErrorTextNext, c.message);
     EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
-    EXPECT_EQ(w().RandomSigma, 10);
+    EXPECT_EQ(w().settings.RandomSigma, 10);
   }
 }
 
@@ -189,17 +189,17 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesThePreviousFileWhole) {
   f.files.failWrites = true;
   w().ReadWriteSettingFile(true);
   EXPECT_EQ(File(), before);
-  EXPECT_EQ(w().ErrorTextNext, "Write stream exception");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "Write stream exception");
 }
 
 TEST_F(SettingsFileTest, WithoutAnApplicationFolderNothingIsTouched) {
   MainWindow window(PlatformServices{f.clock, f.port, f.files, f.shell, {}});
   for (const bool write : {true, false}) {
-    window.ErrorTextNext.clear();
+    window.cycle.ErrorTextNext.clear();
     window.ReadWriteSettingFile(write);
-    EXPECT_EQ(window.ErrorTextNext, "Unable to access settings file");
+    EXPECT_EQ(window.cycle.ErrorTextNext, "Unable to access settings file");
   }
-  EXPECT_EQ(window.FaultLogCount, 2);
+  EXPECT_EQ(window.cycle.FaultLogCount, 2);
   EXPECT_EQ(f.files.writeCalls, 0);
 }
 
@@ -207,18 +207,18 @@ TEST_F(SettingsFileTest, WithoutAnApplicationFolderNothingIsTouched) {
 TEST_F(SettingsFileTest, MissingLightsPageLabelsEndTheCall) {
   f.Restart();
   PutFile("Monitor Min: 50\r\nMonitor Max: 10\r\nIntensity: 1 2 3 4 5 6 7 8\r\n");
-  w().MonitorMin = 1;
-  w().MonitorMax = 1;
+  w().settings.MonitorMin = 1;
+  w().settings.MonitorMax = 1;
   w().ReadWriteSettingFile(false);
-  EXPECT_EQ(w().ErrorTextNext, "File read exception");
-  EXPECT_LE(w().MonitorMin, w().MonitorMax);
-  EXPECT_LE(w().MonitorMax, 120);
+  EXPECT_EQ(w().cycle.ErrorTextNext, "File read exception");
+  EXPECT_LE(w().settings.MonitorMin, w().settings.MonitorMax);
+  EXPECT_LE(w().settings.MonitorMax, 120);
 
   const std::string before = File();
-  w().ErrorTextNext.clear();
+  w().cycle.ErrorTextNext.clear();
   w().ReadWriteSettingFile(true);
   EXPECT_EQ(File(), before);
-  EXPECT_EQ(w().ErrorTextNext, "");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "");
   EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: File read exception\r\n5 Mar 24 07:08:09 Prefs: Write Data Exception\r\n");
 }
 

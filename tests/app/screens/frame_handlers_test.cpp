@@ -27,18 +27,18 @@ struct FrameControls : ::testing::Test {
 };
 
 TEST_F(FrameControls, QuitAsksForConfirmationAndCancelReturns) {
-  w.TicksEntry = 1234;
+  w.cycle.TicksEntry = 1234;
   Click("QuitText");
   EXPECT_EQ(Label("QuitText").Text(), "Cancel");
   EXPECT_EQ(Label("QuitText").TextColor(), screens::kGrey);
   EXPECT_TRUE(Label("QuitAgainText").Visible());
-  EXPECT_EQ(w.QuitTimer, 1234);
+  EXPECT_EQ(w.cycle.QuitTimer, 1234);
 
   Click("QuitText");
   EXPECT_EQ(Label("QuitText").Text(), "Quit");
   EXPECT_EQ(Label("QuitText").TextColor(), screens::kBlack);
   EXPECT_FALSE(Label("QuitAgainText").Visible());
-  EXPECT_EQ(w.QuitTimer, 0);
+  EXPECT_EQ(w.cycle.QuitTimer, 0);
 }
 
 TEST_F(FrameControls, SecondQuitAsksTheApplicationToEndWithCodeZero) {
@@ -54,20 +54,20 @@ TEST_F(FrameControls, SecondQuitAsksTheApplicationToEndWithCodeZero) {
 // The pending confirmation ends by itself at the end of the first timer tick
 // that comes more than 300 platform ticks after the first click.
 TEST_F(FrameControls, UnansweredQuitTimesOutAtTheEndOfATick) {
-  w.TicksEntry = 1000;
+  w.cycle.TicksEntry = 1000;
   Click("QuitText");
   const TimerTick tick;
-  w.TicksEntry = 1300;
+  w.cycle.TicksEntry = 1300;
   w.TickEpilogue(tick);
   EXPECT_EQ(Label("QuitText").Text(), "Cancel");
   EXPECT_TRUE(Label("QuitAgainText").Visible());
 
-  w.TicksEntry = 1301;
+  w.cycle.TicksEntry = 1301;
   w.TickEpilogue(tick);
   EXPECT_EQ(Label("QuitText").Text(), "Quit");
   EXPECT_EQ(Label("QuitText").TextColor(), screens::kBlack);
   EXPECT_FALSE(Label("QuitAgainText").Visible());
-  EXPECT_EQ(w.QuitTimer, 0);
+  EXPECT_EQ(w.cycle.QuitTimer, 0);
 }
 
 TEST_F(FrameControls, VersionTextComesFromTheBuild) {
@@ -92,7 +92,7 @@ TEST_F(FrameControls, VersionClicksToggleTheDiagnosticsInTestModeOnly) {
   };
   Click("VersionText");
   shown(false);
-  w.TestMode = -1;
+  w.cycle.TestMode = -1;
   Click("VersionText");
   shown(true);
   Click("VersionText");
@@ -100,21 +100,20 @@ TEST_F(FrameControls, VersionClicksToggleTheDiagnosticsInTestModeOnly) {
 }
 
 TEST_F(FrameControls, TraceLabelStartsTheTraceAfresh) {
-  w.CRLF = "\r\n";
   Label("Time2GoTestText").SetVisible(true);
   Click("Time2GoTestText");
-  EXPECT_EQ(w.DebugString, "Debug log (ticks/state)\r\n");
+  EXPECT_EQ(w.cycle.DebugString, "Debug log (ticks/state)\r\n");
   EXPECT_TRUE(Label("Time2GoTestText").Font().underline);
-  w.DebugString += "12 CheckStatus\r\n";
+  w.cycle.DebugString += "12 CheckStatus\r\n";
   Click("Time2GoTestText");
-  EXPECT_EQ(w.DebugString, "Debug log (ticks/state)\r\n");
+  EXPECT_EQ(w.cycle.DebugString, "Debug log (ticks/state)\r\n");
 }
 
 TEST_F(FrameControls, MaxTicksClickResetsTheMaximum) {
-  w.TicksMax = 40;
+  w.cycle.TicksMax = 40;
   Label("MaxTicksText").SetVisible(true);
   Click("MaxTicksText");
-  EXPECT_EQ(w.TicksMax, 0);
+  EXPECT_EQ(w.cycle.TicksMax, 0);
 }
 
 }  // namespace
