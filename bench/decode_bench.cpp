@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "protocol/link/reply_decoder.h"
@@ -21,22 +20,20 @@ std::string FullEnhancedPayload() {
 }
 
 void BM_DecodeFullEnhancedReply(benchmark::State& bench) {
-  auto rows = std::make_unique<krv::DataRows>();
   const std::string payload = FullEnhancedPayload();
   for (auto _ : bench) {
-    krv::link::DecodeReply(*rows, 130, payload);
-    benchmark::DoNotOptimize(rows->DataCounts[130][0]);
+    const krv::DecodedReply reply = krv::link::DecodeReply(2, 130, payload);
+    benchmark::DoNotOptimize(reply.DataCounts[0]);
   }
 }
 BENCHMARK(BM_DecodeFullEnhancedReply);
 
 void BM_DecodeCountsReply(benchmark::State& bench) {
-  auto rows = std::make_unique<krv::DataRows>();
   std::string payload(65, '\x12');
   payload[0] = 0;
   for (auto _ : bench) {
-    krv::link::DecodeReply(*rows, 130, payload);
-    benchmark::DoNotOptimize(rows->DataCounts[130][0]);
+    const krv::DecodedReply reply = krv::link::DecodeReply(2, 130, payload);
+    benchmark::DoNotOptimize(reply.DataCounts[0]);
   }
 }
 BENCHMARK(BM_DecodeCountsReply);

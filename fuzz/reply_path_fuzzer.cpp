@@ -80,7 +80,7 @@ void CheckCounts(const DataRows& state, size_t row) {
 // The decoder alone: only the asked row changes, and its counts fit their arrays.
 void DecodeAlone(DataRows& state, std::string_view payload) {
   constexpr size_t kRow = 130;
-  link::DecodeReply(state, kRow, payload);
+  StoreReply(state, link::DecodeReply(2, kRow, payload));
   CheckCounts(state, kRow);
   if (!KnownStatus(state.MonitorStatus[kRow])) Fail("decoder gave an unknown status");
   for (const size_t row : {kRow - 1, kRow + 1}) {

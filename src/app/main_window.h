@@ -125,8 +125,8 @@ class MainWindow {
   PlotWindow* PlotWindowInstance() { return plotWindow_.get(); }
 
   // ---- Monitor data files (datafiles/)
-  // Stores the reading of unit MonitorRead: totals, rows, pending text, file.
-  void SaveMonitorData();
+  // Stores a unit's reply of the reading: totals, rows, pending text, file.
+  void SaveMonitorData(const DecodedReply& reply);
   // Appends the unit's pending rows to its file; the error text, or empty.
   std::string AppendPendingRows(int64_t unit);
 
@@ -190,6 +190,8 @@ class MainWindow {
   void WritePendingRows();
   void ShowErrorBanner();
   void RepeatHeldStep();
+  void LinkFailure(int64_t row);
+  void KeepReply(DecodedReply reply);
   PlotWindow& UsePlotWindow();
   void PlotDumpSamples();
 

@@ -16,6 +16,13 @@ constexpr int kChannelFourRow = 3;
 constexpr int64_t kBlinkTicks = 16;
 constexpr ui::Color kWhite = 0xFFFFFF;
 constexpr size_t kTemperatureColumn = 9;
+
+// The copy of the rows the data page shows: the reading's during a reading and
+// under "Latest Reading".
+RowCopy ShownCopy(const ScheduleState& schedule, const DisplaySelection& display) {
+  return schedule.CollectingData || !display.LiveData ? RowCopy::Reading : RowCopy::Live;
+}
+
 }  // namespace
 
 void MainWindow::tsMonLoop(TimerTick&) {
@@ -63,10 +70,10 @@ void MainWindow::StatusBlink() {
   if (++cycle.Timer.StatusBlinkCount <= kBlinkTicks) return;
   cycle.Timer.StatusBlinkCount = 0;
   int64_t box = schedule.MonitorRead;
-  int64_t row = schedule.MonitorRead;
+  RowCopy copy = RowCopy::Live;
   if (display.AllFlag) {
     if (schedule.CollectingData) {
-      row += kReadingCopy;
+      copy = RowCopy::Reading;
     } else if (!display.LiveData) {
       return;
     }
@@ -77,15 +84,14 @@ void MainWindow::StatusBlink() {
   ui::RoundRectangle* status = monitorScreen.StatusBox[box];
   if (status == nullptr) return;
   if (status->FillColor() == kWhite) {
-    SetBoxColor(box, rows.MonitorStatus[row]);
+    SetBoxColor(box, rows.MonitorStatus[UnitRow(schedule.MonitorRead, copy)]);
   } else {
     status->SetFillColor(kWhite);
   }
 }
 
 void MainWindow::tsSaveData(TimerTick& tick) {
-  const int64_t row =
-      schedule.CollectingData || !display.LiveData ? schedule.MonitorRead + kReadingCopy : schedule.MonitorRead;
+  const auto row = static_cast<size_t>(UnitRow(schedule.MonitorRead, ShownCopy(schedule, display)));
   if (schedule.MonitorRead == kLightControllerAddress) {
     SetLightStatus(rows.MonitorStatus[row], rows.DataCounts[row][1]);
     if (schedule.CollectingData) {
@@ -98,9 +104,9 @@ void MainWindow::tsSaveData(TimerTick& tick) {
     tick.refreshSingle = true;
   }
   if (schedule.CollectingData) {
-    SaveMonitorData();
+    SaveMonitorData(exchange.Reply);
     if (schedule.MonitorRead == cycle.Timer.TempMon) {
-      const int64_t reading = cycle.Timer.TempMon + kReadingCopy;
+      const auto reading = static_cast<size_t>(UnitRow(cycle.Timer.TempMon, RowCopy::Reading));
       cycle.Timer.TempNow = rows.MonitorStatus[reading] == 1 ? rows.DataCounts[reading][kTemperatureColumn] : 0;
     }
   }

@@ -7,36 +7,42 @@ namespace krv {
 
 namespace {
 
-datafiles::ReadingData ReadingOf(const DataRows& rows, size_t r) {
-  return {rows.DataMoves[r],   rows.DataCounts[r],   rows.DataDwell[r],
-          rows.DataLatency[r], rows.DataPosition[r], rows.DataRest[r]};
+// The arrays the rows are made of: none for a reply that is not good, whose
+// rows carry its status and no values.
+datafiles::ReadingData ReadingOf(const DecodedReply& reply, bool good) {
+  if (!good) return {kNoValues, kNoValues, kNoValues, kNoValues, kNoValues, kNoValues};
+  return {RowValues(reply.DataMoves),   RowValues(reply.DataCounts),   RowValues(reply.DataDwell),
+          RowValues(reply.DataLatency), RowValues(reply.DataPosition), RowValues(reply.DataRest)};
 }
 
 std::string UnitText(int64_t unit) { return "M" + std::to_string(unit) + ": "; }
 
 }  // namespace
 
-void MainWindow::SaveMonitorData() {
+void MainWindow::SaveMonitorData(const DecodedReply& reply) {
   try {
-    const int64_t m = schedule.MonitorRead;
+    const int64_t m = reply.unit;
     if (!datafiles::IsUnitAddress(m)) {
       // Nothing of this unit's reading is known: saving another unit's row would
       // put stale data into that unit's file.
       WriteFaultLog(UnitText(m) + "Invalid Monitor");
       return;
     }
-    const size_t r = static_cast<size_t>(m + kReadingCopy);
-    const datafiles::FileStatus status = datafiles::FileStatusOf(rows.MonitorStatus[r]);
-    if (status.status != 1) {
+    const datafiles::FileStatus status = datafiles::FileStatusOf(reply.status);
+    const bool good = status.status == 1;
+    if (!good) {
+      // The reading's row shows no values of an earlier reply under this status.
+      const auto r = static_cast<size_t>(UnitRow(m, RowCopy::Reading));
       rows.DataCounts[r][0] = 0;
       rows.EnhancedDataRcvdFlag[r] = false;
     }
     const size_t unit = static_cast<size_t>(m);
-    datafiles::AddToTotals(totals, m, rows.DataCounts[r], status);
+    const datafiles::ReadingData data = ReadingOf(reply, good);
+    datafiles::AddToTotals(totals, m, data.counts, status);
 
     const datafiles::Reading reading{datafiles::MakeRowHead(schedule.ReadingIndex, schedule.ReadingDateString,
                                                             schedule.ReadingTimeString, status.status, m, status.light),
-                                     ReadingOf(rows, r), m == kLightControllerAddress, rows.EnhancedDataRcvdFlag[r]};
+                                     data, m == kLightControllerAddress, good && reply.typedData};
     dataFiles.WriteBuffer[unit] += datafiles::ReadingRows(reading, exchange.SaveCommandString);
 
     const std::string err = AppendPendingRows(m);

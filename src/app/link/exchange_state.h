@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "protocol/link/decoded_reply.h"
 #include "ui/picture.h"
 
 namespace krv {
@@ -20,6 +21,8 @@ struct ExchangeState {
   int64_t HSDumpMode = 0;
   bool EnhancedActive = false;
   std::string SaveCommandString;
+  // The outcome of the last exchange with the unit being read.
+  DecodedReply Reply;
   // The off-screen picture of the dump plot, made at start-up.
   std::shared_ptr<ui::Picture> PlotPicture;
 

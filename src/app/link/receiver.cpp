@@ -10,37 +10,7 @@
 namespace krv {
 
 namespace {
-
 constexpr int64_t kRescanGuardTicks = 600;
-
-// The exchange failed on the link itself: no echo, a wrong one, or a port that
-// failed while reading. The port is closed and a rescan asked for, at most
-// once every 600 platform ticks.
-void LinkFailure(MainWindow& w, size_t row) {
-  w.rows.MonitorStatus[row] = w.exchange.RcvString.empty() ? StatusNoConnection : StatusEchoMismatch;
-  // This is how every high-speed dump ends: the stream falls silent, and what
-  // is left in place of the echo fails the check.
-  if (w.exchange.HSDumpMode != 0) {
-    w.exchange.HSDumpMode = 0;
-    w.Get<ui::PopupMenu>("DataSelectMenu").SetListIndex(0);
-  }
-  if (w.exchange.SerialPortOpen) {
-    w.Platform().port.Close();
-    w.exchange.SerialPortOpen = false;
-  }
-  if (std::llabs(w.cycle.TicksEntry - w.exchange.SerialPortTicks) > kRescanGuardTicks)
-    w.exchange.SerialPortChange = true;
-  w.cycle.State = w.cycle.StateReturn;
-}
-
-// Broadcasts, and light frames sent while a monitor is being read, draw no
-// decoded answer.
-bool AnswerIsDecoded(const MainWindow& w) {
-  const auto address = w.exchange.XmtString.size() > 1 ? static_cast<uint8_t>(w.exchange.XmtString[1]) : 0;
-  if (address == kBroadcastAddress) return false;
-  return !(address == kLightControllerAddress && w.schedule.MonitorRead != kLightControllerAddress);
-}
-
 }  // namespace
 
 void MainWindow::tsWaitforData() {
@@ -60,9 +30,10 @@ void MainWindow::tsWaitforData() {
   }
 
   if (!cycle.DebugString.empty()) cycle.DebugString += link::TrafficLines(exchange.XmtString, exchange.RcvString);
-  const auto row = static_cast<size_t>(schedule.MonitorRead + (schedule.CollectingData ? kReadingCopy : 0));
+  const int64_t unit = schedule.MonitorRead;
+  const int64_t row = UnitRow(unit, schedule.CollectingData ? RowCopy::Reading : RowCopy::Live);
   if (!readOk || !link::EchoCheck(exchange.RcvString, exchange.XmtString)) {
-    LinkFailure(*this, row);
+    LinkFailure(row);
     return;
   }
   exchange.RcvString.erase(0, exchange.XmtString.size());
@@ -71,15 +42,39 @@ void MainWindow::tsWaitforData() {
     return;
   }
   cycle.State = cycle.StateReturn;
-  if (!AnswerIsDecoded(*this)) return;
+  if (!link::AnswerIsDecoded(exchange.XmtString, unit)) return;
 
   const int64_t failure =
-      link::ValidateReplyFrame(exchange.RcvString, static_cast<uint8_t>(exchange.XmtString[0]), schedule.MonitorRead);
-  if (failure != 0) {
-    rows.MonitorStatus[row] = failure;
-    return;
+      link::ValidateReplyFrame(exchange.RcvString, static_cast<uint8_t>(exchange.XmtString[0]), unit);
+  KeepReply(failure != 0 ? link::FailedReply(unit, row, failure)
+                         : link::DecodeReply(unit, row, link::ReplyPayload(exchange.RcvString)));
+}
+
+// The exchange failed on the link itself: no echo, a wrong one, or a port that
+// failed while reading. The port is closed and a rescan asked for, at most
+// once every 600 platform ticks.
+void MainWindow::LinkFailure(int64_t row) {
+  const int64_t status = exchange.RcvString.empty() ? StatusNoConnection : StatusEchoMismatch;
+  KeepReply(link::FailedReply(schedule.MonitorRead, row, status));
+  // This is how every high-speed dump ends: the stream falls silent, and what
+  // is left in place of the echo fails the check.
+  if (exchange.HSDumpMode != 0) {
+    exchange.HSDumpMode = 0;
+    Get<ui::PopupMenu>("DataSelectMenu").SetListIndex(0);
   }
-  link::DecodeReply(rows, static_cast<int64_t>(row), link::ReplyPayload(exchange.RcvString));
+  if (exchange.SerialPortOpen) {
+    platform_.port.Close();
+    exchange.SerialPortOpen = false;
+  }
+  if (std::llabs(cycle.TicksEntry - exchange.SerialPortTicks) > kRescanGuardTicks) exchange.SerialPortChange = true;
+  cycle.State = cycle.StateReturn;
+}
+
+// The reply goes to its data row for the screens and stays as the exchange's
+// outcome for the saving step.
+void MainWindow::KeepReply(DecodedReply reply) {
+  StoreReply(rows, reply);
+  exchange.Reply = std::move(reply);
 }
 
 }  // namespace krv

@@ -4,11 +4,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "protocol/link/decoded_reply.h"
+
 namespace krv {
 
 // Row m holds the live reply of unit m, row m + kReadingCopy that of the reading.
 inline constexpr int64_t kReadingCopy = 128;
 inline constexpr size_t kDataRows = 257;
+
+// The two copies of a unit's data row: the live view's and the reading's.
+enum class RowCopy { Live, Reading };
+
+// The data row of a unit: m for the live view, m + 128 for the reading.
+constexpr int64_t UnitRow(int64_t unit, RowCopy copy) { return copy == RowCopy::Reading ? unit + kReadingCopy : unit; }
 
 template <size_t Columns>
 using DataArray = std::vector<std::array<int64_t, Columns>>;
@@ -26,5 +34,10 @@ struct DataRows {
   std::array<int64_t, kDataRows> MonitorStatus{};
   std::array<bool, kDataRows> EnhancedDataRcvdFlag{};
 };
+
+// Stores an exchange's outcome in its row: always the status; for a decoded
+// reply also every array's count, the values it carries and the typed-data
+// flag. Columns above a count keep what earlier replies left there.
+void StoreReply(DataRows& rows, const DecodedReply& reply);
 
 }  // namespace krv

@@ -12,29 +12,19 @@ namespace {
 
 uint8_t Byte(std::string_view bytes, size_t index) { return static_cast<uint8_t>(bytes[index]); }
 
-// The arrays of a data row that a reply fills, each as (count, values...).
-int64_t* RowOf(DataRows& state, Target target, int64_t row) {
-  const auto r = static_cast<size_t>(row);
-  switch (target) {
-    case Target::Moves: return state.DataMoves[r].data();
-    case Target::Counts: return state.DataCounts[r].data();
-    case Target::Dwell: return state.DataDwell[r].data();
-    case Target::Rest: return state.DataRest[r].data();
-    case Target::Position: return state.DataPosition[r].data();
-    case Target::Latency: return state.DataLatency[r].data();
-  }
-  return nullptr;
-}
-
-void ClearCounts(DataRows& state, int64_t row) {
-  for (Target target : {Target::Moves, Target::Counts, Target::Dwell, Target::Rest, Target::Position, Target::Latency}) {
-    RowOf(state, target, row)[0] = 0;
-  }
+// The array of the reply that a typed block fills, in the order of Target.
+ReplyArray& ArrayOf(DecodedReply& reply, Target target) {
+  static constexpr std::array<ReplyArray DecodedReply::*, 6> kArrays = {
+      &DecodedReply::DataMoves, &DecodedReply::DataCounts,   &DecodedReply::DataDwell,
+      &DecodedReply::DataRest,  &DecodedReply::DataPosition, &DecodedReply::DataLatency};
+  return reply.*kArrays[static_cast<size_t>(target)];
 }
 
 // Walks the typed blocks: each table type is tried once, in table order, against
-// the current type byte; the walk stops taking blocks at the first mismatch.
-void WalkBlocks(DataRows& state, int64_t row, std::string_view payload) {
+// the current type byte; the walk stops taking blocks at the first mismatch. A
+// later block of the same array overwrites the values it carries and leaves
+// those beyond them.
+void WalkBlocks(DecodedReply& reply, std::string_view payload) {
   std::array<uint8_t, kBlockBufferSize + 2> buffer{};  // positions 1..2048, then zeros
   const size_t count = std::min(payload.size(), kBlockBufferSize);
   for (size_t i = 0; i < count; ++i) buffer[i + 1] = Byte(payload, i);
@@ -44,24 +34,26 @@ void WalkBlocks(DataRows& state, int64_t row, std::string_view payload) {
   size_t body = 4;
   for (const BlockType& block : BlockTypes()) {
     if (type != block.type || body + block.bodySize - 1 > count) continue;
-    int64_t* values = RowOf(state, block.target, row);
-    block.unpack(&buffer[body], values + 1);
+    ReplyArray& values = ArrayOf(reply, block.target);
+    values.resize(std::max(values.size(), static_cast<size_t>(block.values + 1)));
+    block.unpack(&buffer[body], values.data() + 1);
     values[0] = block.values;
     type = at(body + block.bodySize);
     body += block.bodySize + 1;
   }
 }
 
-bool StorePlainValues(DataRows& state, int64_t row, std::string_view payload) {
-  int64_t* counts = state.DataCounts[static_cast<size_t>(row)].data();
+bool PlainValues(ReplyArray& counts, std::string_view payload) {
   switch (payload.size()) {
     case 2:
     case 10:
     case 33:
+      counts.resize(payload.size());
       for (size_t k = 1; k < payload.size(); ++k) counts[k] = Byte(payload, k);
       counts[0] = static_cast<int64_t>(payload.size() - 1);
       return true;
     case 65:
+      counts.resize(33);
       for (size_t k = 1; k <= 32; ++k) counts[k] = 256 * Byte(payload, 2 * k - 1) + Byte(payload, 2 * k);
       counts[0] = 32;
       return true;
@@ -85,26 +77,26 @@ int64_t GoodStatus(uint8_t statusByte, size_t payloadLength) {
   return (statusByte & 0x04) ? StatusGoodLightOn : StatusGoodLightOff;
 }
 
-void DecodeReply(DataRows& state, int64_t row, std::string_view payload) {
+DecodedReply DecodeReply(int64_t unit, int64_t row, std::string_view payload) {
   const size_t length = payload.size();
   const uint8_t s = length > 0 ? Byte(payload, 0) : 0;
-  const auto r = static_cast<size_t>(row);
-  ClearCounts(state, row);
+  DecodedReply reply{.unit = unit, .row = row, .decoded = true};
   if (IsNewFormat(s, length) && (s & 0x02)) {
-    state.EnhancedDataRcvdFlag[r] = true;
-    WalkBlocks(state, row, payload);
-  } else {
-    state.EnhancedDataRcvdFlag[r] = false;
-    if (length == 1) {
-      state.MonitorStatus[r] = StatusOnlyCode(s);
-      return;
-    }
-    if (!StorePlainValues(state, row, payload)) {
-      state.MonitorStatus[r] = StatusBadLength;
-      return;
-    }
+    reply.typedData = true;
+    WalkBlocks(reply, payload);
+  } else if (length == 1) {
+    reply.status = StatusOnlyCode(s);
+    return reply;
+  } else if (!PlainValues(reply.DataCounts, payload)) {
+    reply.status = StatusBadLength;
+    return reply;
   }
-  state.MonitorStatus[r] = GoodStatus(s, length);
+  reply.status = GoodStatus(s, length);
+  return reply;
+}
+
+DecodedReply FailedReply(int64_t unit, int64_t row, int64_t status) {
+  return {.unit = unit, .row = row, .status = status};
 }
 
 }  // namespace krv::link

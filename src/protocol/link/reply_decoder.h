@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "protocol/link/data_rows.h"
+#include "protocol/link/decoded_reply.h"
 
 namespace krv::link {
 
@@ -19,9 +19,12 @@ int64_t StatusOnlyCode(uint8_t statusByte);
 // The status of a good reply: light sensor on or off when the new format says so.
 int64_t GoodStatus(uint8_t statusByte, size_t payloadLength);
 
-// Decodes a validated reply's payload (status byte first) into data row `row`:
-// the six value counts, the typed-data flag and the status code. Only that row
-// is written.
-void DecodeReply(DataRows& state, int64_t row, std::string_view payload);
+// Decodes a validated reply's payload (status byte first) from the unit whose
+// data row is `row`: the status code, the typed-data flag and the arrays the
+// reply fills.
+DecodedReply DecodeReply(int64_t unit, int64_t row, std::string_view payload);
+
+// The outcome of an exchange that failed on the link or in the frame check.
+DecodedReply FailedReply(int64_t unit, int64_t row, int64_t status);
 
 }  // namespace krv::link

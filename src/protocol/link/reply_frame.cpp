@@ -1,5 +1,6 @@
 #include "protocol/link/reply_frame.h"
 
+#include "protocol/link/addresses.h"
 #include "protocol/link/frames.h"
 #include "protocol/link/status_codes.h"
 
@@ -20,6 +21,12 @@ int64_t ValidateReplyFrame(std::string_view reply, uint8_t startByte, int64_t un
   if (reply.size() == 2) return StatusBadChecksum;
   if (static_cast<uint8_t>(reply.back()) != FrameChecksum(reply.substr(0, reply.size() - 1))) return StatusBadChecksum;
   return 0;
+}
+
+bool AnswerIsDecoded(std::string_view request, int64_t monitorRead) {
+  const int64_t address = request.size() > 1 ? static_cast<uint8_t>(request[1]) : 0;
+  if (address == kBroadcastAddress) return false;
+  return !(address == kLightControllerAddress && monitorRead != kLightControllerAddress);
 }
 
 std::string_view ReplyPayload(std::string_view reply) { return reply.substr(2, reply.size() - 3); }

@@ -14,6 +14,10 @@ bool EchoCheck(std::string_view received, std::string_view sent);
 // two bytes has no checksum byte and fails as a bad checksum.
 int64_t ValidateReplyFrame(std::string_view reply, uint8_t startByte, int64_t unit);
 
+// Broadcasts, and light frames sent while a monitor is being read
+// (`monitorRead`), draw no decoded answer.
+bool AnswerIsDecoded(std::string_view request, int64_t monitorRead);
+
 // The payload of a good reply frame: all but start, address and checksum.
 std::string_view ReplyPayload(std::string_view reply);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "protocol/datafiles/monitor_file.h"
 #include "protocol/datafiles/row_test_data.h"
@@ -30,25 +31,29 @@ class SaveMonitorDataTest : public ::testing::Test {
 
   MainWindow& w() { return *f.window; }
 
-  // Unit m answered the reading with 32 counts 1, 2, 3...
-  void GoodCounts(int64_t m, int64_t status = 1) {
-    auto& row = w().rows.DataCounts[m + kReadingCopy];
-    row[0] = 32;
-    for (int k = 1; k <= 32; ++k) row[k] = k;
-    w().rows.MonitorStatus[m + kReadingCopy] = status;
-    w().rows.EnhancedDataRcvdFlag[m + kReadingCopy] = false;
+  // Unit m's reply to the reading, decoded.
+  DecodedReply& Reply(int64_t m) {
+    return replies.try_emplace(m, DecodedReply{.unit = m, .row = UnitRow(m, RowCopy::Reading), .decoded = true})
+        .first->second;
   }
 
-  void Save(int64_t m) {
-    w().schedule.MonitorRead = m;
-    w().SaveMonitorData();
+  // Unit m answered the reading with 32 counts 1, 2, 3...
+  void GoodCounts(int64_t m, int64_t status = 1) {
+    ReplyArray& counts = Reply(m).DataCounts;
+    counts.assign(33, 0);
+    counts[0] = 32;
+    for (int k = 1; k <= 32; ++k) counts[k] = k;
+    Reply(m).status = status;
   }
+
+  void Save(int64_t m) { w().SaveMonitorData(Reply(m)); }
 
   std::string File(const char* name) { return ReadAll(dataFolder / name); }
   std::string Log() { return ReadAll(f.folder.path() / "KRVSystem3Log.txt"); }
 
   testing::WindowFixture f;
   std::filesystem::path dataFolder = f.folder.path() / "KRVSystem3Data";
+  std::map<int64_t, DecodedReply> replies;
 };
 
 TubeValues OneToThirtyTwo() {
@@ -73,7 +78,7 @@ class SavedStatus : public SaveMonitorDataTest, public ::testing::WithParamInter
 TEST_P(SavedStatus, RowAndTotalsCarryTheStatus) {
   const StatusCase& c = GetParam();
   GoodCounts(7, c.stored);
-  w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = c.typedFlag;
+  Reply(7).typedData = c.typedFlag;
   w().exchange.SaveCommandString = "MT";
   Save(7);
   EXPECT_EQ(File("Monitor7.txt"), Row(c.firstTenColumns, c.values));
@@ -94,9 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                    51, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The row keeps the arrays of an earlier reply when an exchange fails.
 TEST_F(SaveMonitorDataTest, FailedReadingClearsCountAndTypedFlag) {
-  GoodCounts(7, 51);
+  w().rows.DataCounts[7 + kReadingCopy][0] = 32;
   w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
+  Reply(7).status = 51;
   w().totals.TotalCounts[7][0] = 32;
   Save(7);
   EXPECT_EQ(w().rows.DataCounts[7 + kReadingCopy][0], 0);
@@ -105,15 +112,11 @@ TEST_F(SaveMonitorDataTest, FailedReadingClearsCountAndTypedFlag) {
 }
 
 TEST_F(SaveMonitorDataTest, LightControllerWritesBothLayoutsToItsOwnFile) {
-  auto& row = w().rows.DataCounts[125 + kReadingCopy];
-  w().rows.MonitorStatus[125 + kReadingCopy] = 1;
-  row[0] = 1;
-  row[1] = 5;
+  Reply(125).status = 1;
+  Reply(125).DataCounts = {1, 5};
   Save(125);
   w().schedule.ReadingIndex = 2;
-  row[0] = 9;
-  const int64_t ramp[] = {19, 1, 2, 0, 3, 0, 4, 1, 0};
-  std::copy(std::begin(ramp), std::end(ramp), row.begin() + 1);
+  Reply(125).DataCounts = {9, 19, 1, 2, 0, 3, 0, 4, 1, 0};
   Save(125);
   EXPECT_EQ(File("MonitorQB.txt"), Row("1\t5 Mar 24\t07:08:09\t1\t0\t125\t0\tCt\t0\t0", Tubes({1, 0, 1, 0, 0, 0})) +
                                        Row("2\t5 Mar 24\t07:08:09\t1\t0\t125\t0\tCt\t0\t0",
@@ -123,11 +126,12 @@ TEST_F(SaveMonitorDataTest, LightControllerWritesBothLayoutsToItsOwnFile) {
 }
 
 TEST_F(SaveMonitorDataTest, TypedReplyWritesTheChosenCodes) {
-  auto& moves = w().rows.DataMoves[7 + kReadingCopy];
+  ReplyArray& moves = Reply(7).DataMoves;
+  moves.assign(33, 0);
   moves[0] = 32;
   moves[1] = 40;
   GoodCounts(7);
-  w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
+  Reply(7).typedData = true;
   w().exchange.SaveCommandString = "MT CT";
   Save(7);
   EXPECT_EQ(File("Monitor7.txt"), Row("1\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tMT\t0\t0", Tubes({40})) +
@@ -135,10 +139,10 @@ TEST_F(SaveMonitorDataTest, TypedReplyWritesTheChosenCodes) {
 }
 
 TEST_F(SaveMonitorDataTest, RunningTotalsStopAt9999AndTakeTheFirst128Counts) {
-  auto& row = w().rows.DataCounts[7 + kReadingCopy];
-  row[0] = 512;
-  for (int c = 1; c <= 512; ++c) row[c] = 20;
-  w().rows.MonitorStatus[7 + kReadingCopy] = 1;
+  ReplyArray& counts = Reply(7).DataCounts;
+  counts.assign(513, 20);
+  counts[0] = 512;
+  Reply(7).status = 1;
   w().totals.TotalCounts[7][1] = 9990;
   w().totals.TotalStatus[7] = 9999;
   Save(7);
@@ -164,10 +168,11 @@ TEST_F(SaveMonitorDataTest, MissingDataFolderIsCreatedByTheFirstSave) {
 TEST_F(SaveMonitorDataTest, ReadingsPendingWhileTheFolderCannotBeMadeAreWrittenOnceInOrder) {
   w().dataFiles.DataFolder = f.folder.path() / "blocker" / "KRVSystem3Data";
   { std::ofstream(f.folder.path() / "blocker") << "a file where a folder should be"; }
-  auto& moves = w().rows.DataMoves[7 + kReadingCopy];
+  ReplyArray& moves = Reply(7).DataMoves;
+  moves.assign(513, 0);
   moves[0] = 512;
   GoodCounts(7);
-  w().rows.EnhancedDataRcvdFlag[7 + kReadingCopy] = true;
+  Reply(7).typedData = true;
   w().exchange.SaveCommandString = "MBOE CBOE";
 
   std::string expected;
@@ -255,16 +260,16 @@ TEST_F(SaveMonitorDataTest, PendingRowsAreDroppedOnlyPastTheirBound) {
 }
 
 TEST_F(SaveMonitorDataTest, AnAddressWithoutAFileSavesNothing) {
-  GoodCounts(1);
   for (const int64_t address : {0, 121, 127}) {
+    GoodCounts(address);
     Save(address);
-    EXPECT_EQ(w().schedule.MonitorRead, address);
+    EXPECT_EQ(w().totals.TotalStatus[address], 0);
   }
   EXPECT_EQ(Log(), std::string(kStamp) + "M0: Invalid Monitor\r\n" + kStamp + "M121: Invalid Monitor\r\n" + kStamp +
                        "M127: Invalid Monitor\r\n");
   EXPECT_FALSE(std::filesystem::exists(dataFolder));
-  EXPECT_EQ(w().totals.TotalStatus[1], 0);
-  EXPECT_TRUE(w().dataFiles.WriteBuffer[1].empty());
+  EXPECT_TRUE(w().dataFiles.WriteBuffer[0].empty());
+  EXPECT_TRUE(w().dataFiles.WriteBuffer[121].empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "protocol/link/addresses.h"
+#include "protocol/link/data_rows.h"
 #include "protocol/link/status_codes.h"
 #include "support/bytes.h"
 
@@ -40,7 +42,8 @@ class DecodeReplyTest : public ::testing::Test {
     s.DataRest[kRow].fill(7);
     s.DataPosition[kRow].fill(7);
   }
-  void Decode(std::string_view payload) { DecodeReply(s, kRow, payload); }
+  // Decodes the payload of unit 2's reply and stores it in its reading row.
+  void Decode(std::string_view payload) { StoreReply(s, DecodeReply(2, kRow, payload)); }
   std::array<int64_t, 6> Counts() const {
     return {s.DataMoves[kRow][0], s.DataCounts[kRow][0], s.DataDwell[kRow][0],
             s.DataRest[kRow][0],  s.DataPosition[kRow][0], s.DataLatency[kRow][0]};
@@ -277,6 +280,44 @@ TEST_F(DecodeReplyTest, OnlyTheGivenRowIsWritten) {
     EXPECT_EQ(s.MonitorStatus[row], 0);
     EXPECT_FALSE(s.EnhancedDataRcvdFlag[row]);
   }
+}
+
+TEST(DecodedReplyValue, CarriesUnitRowStatusAndOnlyTheArraysTheReplyFilled) {
+  const DecodedReply plain = DecodeReply(7, 135, Hex("00 01 02 03 04 05 06 07 08 09"));
+  EXPECT_EQ(plain.unit, 7);
+  EXPECT_EQ(plain.row, 135);
+  EXPECT_EQ(plain.status, StatusGood);
+  EXPECT_TRUE(plain.decoded);
+  EXPECT_FALSE(plain.typedData);
+  EXPECT_EQ(plain.DataCounts, (ReplyArray{9, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_TRUE(plain.DataMoves.empty());
+  EXPECT_EQ(RowValues(plain.DataMoves)[0], 0) << "an array the reply did not fill reads as count 0";
+
+  const DecodedReply typed = DecodeReply(7, 135, Enhanced(0xBE, {{7, Body(32, {{0, "19"}})}}));
+  EXPECT_EQ(typed.status, StatusGoodLightOn);
+  EXPECT_TRUE(typed.typedData);
+  ASSERT_EQ(typed.DataRest.size(), 33u);
+  EXPECT_EQ(typed.DataRest[0], 32);
+  EXPECT_EQ(typed.DataRest[1], 100);
+  EXPECT_TRUE(typed.DataCounts.empty());
+}
+
+// A failed exchange leaves its status and nothing else in the row.
+TEST(DecodedReplyValue, FailedReplyStoresOnlyItsStatus) {
+  DataRows rows;
+  rows.DataCounts[135][0] = 32;
+  rows.EnhancedDataRcvdFlag[135] = true;
+  StoreReply(rows, FailedReply(7, 135, StatusNoResponse));
+  EXPECT_EQ(rows.MonitorStatus[135], StatusNoResponse);
+  EXPECT_EQ(rows.DataCounts[135][0], 32);
+  EXPECT_TRUE(rows.EnhancedDataRcvdFlag[135]);
+}
+
+// The live view reads row m, the reading row m + 128.
+TEST(UnitRow, LiveAndReadingCopies) {
+  EXPECT_EQ(UnitRow(7, RowCopy::Live), 7);
+  EXPECT_EQ(UnitRow(7, RowCopy::Reading), 135);
+  EXPECT_EQ(UnitRow(kLightControllerAddress, RowCopy::Reading), 253);
 }
 
 }  // namespace
