@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/help/help_window.h"
 #include "app/platform_services.h"
 #include "app/window_state.h"
 #include "link/plot_window.h"
@@ -152,7 +153,12 @@ class MainWindow : public WindowState {
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
 
-  // ---- Help viewer (help/)
+  // ---- Help viewer (app/help/)
+  // Shows the one help window: made on first use, made again as new after the
+  // user closed it, else brought to the front as it is.
+  void ShowHelpWindow();
+  // The help window; nullptr before its first use.
+  HelpWindow* HelpWindowInstance() { return helpWindow_.get(); }
 
  private:
   void CreateControls();
@@ -174,6 +180,7 @@ class MainWindow : public WindowState {
   PlatformServices platform_;
   ui::Window ui_;
   std::unique_ptr<PlotWindow> plotWindow_;
+  std::unique_ptr<HelpWindow> helpWindow_;
 };
 
 }  // namespace krv

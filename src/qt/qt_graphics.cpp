@@ -13,10 +13,13 @@ QRect ToQRect(const ui::Rect& rect) { return {rect.left, rect.top, rect.width, r
 
 QFont ToQFont(const ui::Font& font) {
   QFont result;
-  if (QString::fromStdString(font.name).compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0) {
+  const QString name = QString::fromStdString(font.name);
+  if (name.compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0) {
     result = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+  } else if (name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0) {
+    result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   } else {
-    result = QFont(QString::fromStdString(font.name));
+    result = QFont(name);
     result.setStyleHint(QFont::SansSerif);
     if (font.size > 0) result.setPixelSize(font.size);
   }
