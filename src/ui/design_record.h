@@ -23,8 +23,8 @@ struct DesignRecord {
   bool visible = true;
   Anchors anchors{};
 
-  // Label (text is also a list box's heading and a text area's text, font
-  // also theirs)
+  // Label (text is also a list box's heading and a text area's text; font is
+  // theirs too)
   std::string text{};
   Color color = 0x000000;  // a label's text colour, a line's colour
   Align align = Align::Left;
