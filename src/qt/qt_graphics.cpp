@@ -1,11 +1,16 @@
 #include "qt_graphics.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QImage>
 
 #include "ui/picture.h"
 
 namespace krv::qt {
+
+namespace {
+constexpr int kSmallSystemPixels = 11;
+}  // namespace
 
 QColor ToQColor(ui::Color color) { return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFFu)); }
 
@@ -15,7 +20,11 @@ QFont ToQFont(const ui::Font& font) {
   QFont result;
   const QString name = QString::fromStdString(font.name);
   if (name.compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0) {
-    result = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    // The window's layout was drawn for a small system font of 11 pixels with
+    // Arial's widths; Liberation Sans has those widths, so every text fits its box.
+    result = QFont(QStringLiteral("Liberation Sans"));
+    result.setStyleHint(QFont::SansSerif);
+    result.setPixelSize(kSmallSystemPixels);
   } else if (name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0) {
     result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   } else {

@@ -10,9 +10,9 @@ namespace krv::qt {
 
 QColor ToQColor(ui::Color color);
 QRect ToQRect(const ui::Rect& rect);
-// "SmallSystem" and "System" (any size) are the desktop's small and general
-// system fonts; any other name is that family at the size in pixels, a sans
-// font standing in when it is missing.
+// "SmallSystem" (any size) is Liberation Sans at 11 pixels, the widths the
+// layout was drawn for; "System" the desktop's general font; any other name is
+// that family at the size in pixels, a sans font standing in when it is missing.
 QFont ToQFont(const ui::Font& font);
 
 // A canvas's drawing surface on a QPainter already moved to the canvas's origin
