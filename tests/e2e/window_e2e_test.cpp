@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "app/screens/status_colors.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
-#include "link/status_codes.h"
+#include "protocol/link/status_codes.h"
 #include "qt/program.h"
-#include "screens/status_colors.h"
 #include "support/temp_folder.h"
 
 namespace krv {
@@ -59,8 +59,8 @@ class WindowEndToEnd : public ::testing::Test {
   }
   // Lets the 50 ms timer tick twice: the tick after an event applies it.
   bool NextTicks() {
-    const int64_t from = w().TimerCount;
-    return RunUntil([&] { return (w().TimerCount - from + 10000) % 10000 >= 2; }, 2000);
+    const int64_t from = w().cycle.TimerCount;
+    return RunUntil([&] { return (w().cycle.TimerCount - from + 10000) % 10000 >= 2; }, 2000);
   }
 
   void ClickLabel(const std::string& name) {
@@ -85,7 +85,7 @@ class WindowEndToEnd : public ::testing::Test {
     return image;
   }
   QColor BoxPixel(const QImage& image, int64_t box) {
-    const ui::Rect r = w().StatusBox[box]->Bounds();
+    const ui::Rect r = w().monitorScreen.StatusBox[box]->Bounds();
     return image.pixelColor(r.left + r.width / 2, r.top + r.height / 2);
   }
   ui::Color TextColor(const std::string& label) { return w().Get<ui::Label>(label).TextColor(); }
@@ -101,23 +101,24 @@ class WindowEndToEnd : public ::testing::Test {
 
 // Monitors 1 to 3 answer, 4 is not on the bus and 5 reports a power-on reset
 // at the first reading: after it the status screen of the range shows green,
-// red and yellow boxes. Then each selection label shows its page.
+// red and yellow boxes. Then each selection label shows its page, and "Help"
+// the help window.
 TEST_F(WindowEndToEnd, StartsOnTheStatusScreenAndEachSelectionLabelShowsItsPage) {
   bus.AddUnits(1, 3, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
   bus.AddUnits(5, 5, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
   bus.InjectFault(5, {.kind = sim::Fault::StatusOnly, .statusByte = 0xF1});
   StartProgram("Update Interval: 10\r\nMonitor Min: 1\r\nMonitor Max: 5\r\nComm Port: ZentravikHOBX\r\n");
-  ASSERT_TRUE(RunUntil([&] { return w().ReadingIndex >= 1 && !w().CollectingData; }, 30000));
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData; }, 30000));
   ASSERT_TRUE(NextTicks());
 
   const QImage start = Screenshot("window_startup");
   EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 0);
   const int64_t expected[] = {StatusGoodLightOff, StatusGoodLightOff, StatusGoodLightOff, StatusNoResponse, 24};
   for (int64_t m = 1; m <= 5; ++m) {
-    EXPECT_EQ(w().MonitorStatus[m + kReadingCopy], expected[m - 1]) << "monitor " << m;
+    EXPECT_EQ(w().rows.MonitorStatus[m + kReadingCopy], expected[m - 1]) << "monitor " << m;
     EXPECT_EQ(BoxPixel(start, m), ToQColor(screens::StatusColor(expected[m - 1]))) << "monitor " << m;
   }
-  EXPECT_FALSE(w().StatusBox[6]->Visible());
+  EXPECT_FALSE(w().monitorScreen.StatusBox[6]->Visible());
   EXPECT_EQ(TextColor("MonitorStatusLabel"), kBlack);
   EXPECT_EQ(TextColor("FileText"), kBlack);
   for (const char* grey : {"LiveText", "MonitorDataLabel", "PrefsLabel", "LightsLabel", "HelpLabel"}) {
@@ -125,12 +126,12 @@ TEST_F(WindowEndToEnd, StartsOnTheStatusScreenAndEachSelectionLabelShowsItsPage)
   }
 
   // The next reading must not start in the middle of the clicks.
-  ASSERT_GT(w().Time2Go, 3);
+  ASSERT_GT(w().cycle.Time2Go, 3);
   ClickLabel("PrefsLabel");
   Screenshot("window_preferences");
   EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 1);
   EXPECT_TRUE(Seen("PortText"));
-  EXPECT_FALSE(w().StatusBox[1]->Seen());
+  EXPECT_FALSE(w().monitorScreen.StatusBox[1]->Seen());
   EXPECT_EQ(TextColor("PrefsLabel"), kBlack);
 
   ClickLabel("LightsLabel");
@@ -144,24 +145,31 @@ TEST_F(WindowEndToEnd, StartsOnTheStatusScreenAndEachSelectionLabelShowsItsPage)
   ClickLabel("MonitorDataLabel");
   const QImage single = Screenshot("window_single_monitor");
   EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 0);
-  EXPECT_FALSE(w().AllFlag);
-  EXPECT_EQ(w().StatusLabel[1]->Text(), "Status");
-  EXPECT_TRUE(w().ChText[1]->Seen());
-  EXPECT_FALSE(w().StatusBox[2]->Seen());
+  EXPECT_FALSE(w().display.AllFlag);
+  EXPECT_EQ(w().monitorScreen.StatusLabel[1]->Text(), "Status");
+  EXPECT_TRUE(w().monitorScreen.ChText[1]->Seen());
+  EXPECT_FALSE(w().monitorScreen.StatusBox[2]->Seen());
   EXPECT_EQ(BoxPixel(single, 1), ToQColor(screens::StatusColor(StatusGoodLightOff)));
   EXPECT_EQ(TextColor("MonitorDataLabel"), kBlack);
   EXPECT_EQ(TextColor("LightsLabel"), kGrey);
 
   ClickLabel("MonitorStatusLabel");
   const QImage all = Screenshot("window_status_all");
-  EXPECT_TRUE(w().AllFlag);
-  EXPECT_EQ(w().StatusLabel[1]->Text(), "1");
-  EXPECT_FALSE(w().ChText[1]->Seen());
+  EXPECT_TRUE(w().display.AllFlag);
+  EXPECT_EQ(w().monitorScreen.StatusLabel[1]->Text(), "1");
+  EXPECT_FALSE(w().monitorScreen.ChText[1]->Seen());
   for (int64_t m = 1; m <= 5; ++m) {
     EXPECT_EQ(BoxPixel(all, m), ToQColor(screens::StatusColor(expected[m - 1]))) << "monitor " << m;
   }
   EXPECT_EQ(TextColor("MonitorStatusLabel"), kBlack);
   EXPECT_EQ(TextColor("MonitorDataLabel"), kGrey);
+
+  ClickLabel("HelpLabel");
+  ASSERT_NE(w().HelpWindowInstance(), nullptr);
+  qt::WindowWidget* help = program->Desktop().WidgetOf(w().HelpWindowInstance()->Ui());
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->grab().toImage().save(KRV_BUILD_DIR "/window_help.png"));
+  EXPECT_TRUE(w().display.AllFlag);
 }
 
 // Test mode is unlocked from the window: the lights page reached by its label,
@@ -170,13 +178,13 @@ TEST_F(WindowEndToEnd, TestModeUnlocksFromTheLightsPage) {
   StartProgram("Comm Port: ZentravikHOBX\r\n");
   ASSERT_TRUE(NextTicks());
   ClickLabel("LightsLabel");
-  ASSERT_EQ(w().TabSelect, 2);
+  ASSERT_EQ(w().display.TabSelect, 2);
   for (const char* key : {"k", "r", "v", "s", "3"}) TypeKey(Qt::Key_A, key);
-  EXPECT_EQ(w().TestMode, 5);
+  EXPECT_EQ(w().cycle.TestMode, 5);
   EXPECT_FALSE(Seen("TempCon"));
   TypeKey(Qt::Key_Return, "\r");
   Screenshot("window_test_mode");
-  EXPECT_EQ(w().TestMode, -1);
+  EXPECT_EQ(w().cycle.TestMode, -1);
   EXPECT_TRUE(Seen("TempCon"));
   EXPECT_TRUE(Seen("TempSet"));
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "app/text_number.h"
+#include "protocol/time/text_number.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -27,12 +27,12 @@ void MainWindow::ChangeMonSingle(bool up, bool stepIt) {
   auto& label = Get<ui::Label>("MonitorDataLabel");
   int64_t n = MonitorNumberOf(label.Text());
   if (stepIt) {
-    const int64_t step = MouseGo > 0 ? 2 : 1;
+    const int64_t step = cycle.MouseGo > 0 ? 2 : 1;
     n += up ? step : -step;
   }
-  n = std::max(std::min(n, MonitorMax), MonitorMin);
+  n = std::max(std::min(n, settings.MonitorMax), settings.MonitorMin);
   label.SetText("Monitor " + std::to_string(n));
-  if (!CollectingData && n != MonSingleNext) MonSingleNext = n;
+  if (!schedule.CollectingData && n != display.MonSingleNext) display.MonSingleNext = n;
 }
 
 }  // namespace krv

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/screens/selection.h"
-#include "app/text_compare.h"
+#include "protocol/time/text_compare.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -22,94 +22,94 @@ struct RefreshFlags {
   bool redraw = false;
 };
 
-int64_t ShownRow(const MainWindow& w, int64_t unit) { return w.LiveData ? unit : unit + kReadingCopy; }
+int64_t ShownRow(const MainWindow& w, int64_t unit) { return w.display.LiveData ? unit : unit + kReadingCopy; }
 
 // The outlet boxes of the top band show for the outlets in use.
 void ShowOutletBoxes(MainWindow& w) {
   for (int64_t i = 1; i <= kOutlets; ++i) {
-    const bool inUse = (w.LightMask & w.BitMask[i - 1]) != 0;
-    w.LightBox[i]->SetVisible(inUse);
-    w.LightNumber[i]->SetVisible(inUse);
+    const bool inUse = (w.lights.LightMask & BitMask[i - 1]) != 0;
+    w.lightsPage.LightBox[i]->SetVisible(inUse);
+    w.lightsPage.LightNumber[i]->SetVisible(inUse);
   }
 }
 
 void ApplyPage(MainWindow& w, RefreshFlags& flags) {
-  if (w.TabSelect == w.TabSelectNext && !w.StartupFlag) return;
-  w.TabSelect = w.TabSelectNext;
+  if (w.display.TabSelect == w.display.TabSelectNext && !w.display.StartupFlag) return;
+  w.display.TabSelect = w.display.TabSelectNext;
   flags.page = true;
 }
 
 // A new view starts polling at its first monitor; a reading being collected
 // keeps its own place.
 void ApplyView(MainWindow& w, RefreshFlags& flags) {
-  if (w.AllFlag == w.AllFlagNext && !w.StartupFlag) return;
-  w.AllFlag = w.AllFlagNext;
+  if (w.display.AllFlag == w.display.AllFlagNext && !w.display.StartupFlag) return;
+  w.display.AllFlag = w.display.AllFlagNext;
   flags.page = true;
   flags.redraw = true;
-  if (!w.CollectingData) w.MonitorRead = w.AllFlag ? w.MonitorMin : w.MonSingleNext;
+  if (!w.schedule.CollectingData) w.schedule.MonitorRead = w.display.AllFlag ? w.settings.MonitorMin : w.display.MonSingleNext;
 }
 
 void ApplyOutlets(MainWindow& w) {
-  if (w.LightMask == w.LightMaskNext && !w.StartupFlag) return;
-  w.LightMask = w.LightMaskNext;
+  if (w.lights.LightMask == w.lights.LightMaskNext && !w.display.StartupFlag) return;
+  w.lights.LightMask = w.lights.LightMaskNext;
   ShowOutletBoxes(w);
 }
 
 void ApplyPulseStartTimes(MainWindow& w) {
-  if (!w.OntimeChange) return;
-  for (int64_t j = 0; j < kPulses; ++j) w.ShowTime(w.OnTime[j], kStartTimeColumn, j);
-  w.OntimeChange = false;
+  if (!w.lights.OntimeChange) return;
+  for (int64_t j = 0; j < kPulses; ++j) w.ShowTime(w.settings.OnTime[j], kStartTimeColumn, j);
+  w.lights.OntimeChange = false;
 }
 
 // Live polling reads the light controller first when an outlet is in use.
 void ApplySource(MainWindow& w, RefreshFlags& flags) {
-  if (w.LiveData == w.LiveDataNext && !w.StartupFlag) return;
-  w.LiveData = w.LiveDataNext;
-  if (w.LiveData) {
-    if (w.LightMask > 0) {
-      w.MonitorRead = kLightControllerAddress;
+  if (w.display.LiveData == w.display.LiveDataNext && !w.display.StartupFlag) return;
+  w.display.LiveData = w.display.LiveDataNext;
+  if (w.display.LiveData) {
+    if (w.lights.LightMask > 0) {
+      w.schedule.MonitorRead = kLightControllerAddress;
     } else {
-      w.MonitorRead = w.AllFlag ? w.MonitorMin : w.MonSingleNext;
+      w.schedule.MonitorRead = w.display.AllFlag ? w.settings.MonitorMin : w.display.MonSingleNext;
     }
   }
-  w.SetLiveFile(w.LiveData);
+  w.SetLiveFile(w.display.LiveData);
   flags.redraw = true;
 }
 
 void ApplyMonitorShown(MainWindow& w, RefreshFlags& flags) {
-  if (w.MonSingle == w.MonSingleNext && !w.StartupFlag) return;
-  w.MonSingle = w.MonSingleNext;
+  if (w.display.MonSingle == w.display.MonSingleNext && !w.display.StartupFlag) return;
+  w.display.MonSingle = w.display.MonSingleNext;
   flags.redraw = true;
 }
 
 void ApplyDataKind(MainWindow& w, RefreshFlags& flags) {
-  if (EqualsIgnoringCase(w.ShowDataType, w.ShowDataTypeNext)) return;
-  w.ShowDataType = w.ShowDataTypeNext;
+  if (EqualsIgnoringCase(w.display.ShowDataType, w.display.ShowDataTypeNext)) return;
+  w.display.ShowDataType = w.display.ShowDataTypeNext;
   w.SetShowDataType();
   flags.redraw = true;
 }
 
 void ApplyBank(MainWindow& w, RefreshFlags& flags) {
-  if (w.ShowBank == w.ShowBankNext) return;
-  w.ShowBank = w.ShowBankNext;
+  if (w.display.ShowBank == w.display.ShowBankNext) return;
+  w.display.ShowBank = w.display.ShowBankNext;
   flags.redraw = true;
 }
 
 void RedrawStatusScreen(MainWindow& w) {
-  for (int64_t m = w.MonitorMin; m <= w.MonitorMax; ++m) w.SetBoxColor(m, w.MonitorStatus[ShownRow(w, m)]);
+  for (int64_t m = w.settings.MonitorMin; m <= w.settings.MonitorMax; ++m) w.SetBoxColor(m, w.rows.MonitorStatus[ShownRow(w, m)]);
 }
 
 void RedrawTotalsView(MainWindow& w) {
   w.SetBoxColor(kSingleMonitorBox, 0);
-  int64_t row = w.ShowMonitorRow(w.MonSingle, "T", "T", 1);
+  int64_t row = w.ShowMonitorRow(w.display.MonSingle, "T", "T", 1);
   while (row <= kLastGridRow) row = w.ShowMonitorRowBlank(row);
   w.Get<ui::Label>("TotalsLabel")
-      .SetText("R " + std::to_string(w.TotalBins) + "  ST " + std::to_string(w.TotalStatus[w.MonSingle]) + "  LS " +
-               std::to_string(w.TotalLightSensor[w.MonSingle]));
+      .SetText("R " + std::to_string(w.totals.TotalBins) + "  ST " + std::to_string(w.totals.TotalStatus[w.display.MonSingle]) + "  LS " +
+               std::to_string(w.totals.TotalLightSensor[w.display.MonSingle]));
 }
 
 void RedrawDataScreen(MainWindow& w) {
-  const int64_t status = w.MonitorStatus[ShownRow(w, w.MonSingle)];
+  const int64_t status = w.rows.MonitorStatus[ShownRow(w, w.display.MonSingle)];
   w.SetBoxColor(kSingleMonitorBox, status);
   w.ShowMonitorData(status);
   w.Get<ui::Label>("TotalsLabel").SetText("");
@@ -118,27 +118,27 @@ void RedrawDataScreen(MainWindow& w) {
 // Whichever page is shown, the data page is brought up to date, and the outlet
 // boxes follow the light controller's row of the source shown.
 void RedrawDataPage(MainWindow& w) {
-  if (w.AllFlag) {
+  if (w.display.AllFlag) {
     RedrawStatusScreen(w);
-  } else if (w.TestMode < 0 && EqualsIgnoringCase(w.Get<ui::PopupMenu>("DataSelectMenu").Text(), "Totals")) {
+  } else if (w.cycle.TestMode < 0 && EqualsIgnoringCase(w.Get<ui::PopupMenu>("DataSelectMenu").Text(), "Totals")) {
     RedrawTotalsView(w);
   } else {
     RedrawDataScreen(w);
   }
   const int64_t lights = ShownRow(w, kLightControllerAddress);
-  w.SetLightStatus(w.MonitorStatus[lights], w.DataCounts[lights][1]);
+  w.SetLightStatus(w.rows.MonitorStatus[lights], w.rows.DataCounts[lights][1]);
 }
 
 // Every screen that goes is hidden before the one that comes is shown, so the
 // shown screen's selection labels end black and the others grey.
 void SwitchPage(MainWindow& w) {
   auto& panel = w.Get<ui::PagePanel>("MainPanel");
-  switch (w.TabSelect) {
+  switch (w.display.TabSelect) {
     case kDataPage:
       panel.SetValue(kDataPage);
       w.ShowLightScreen(false);
       w.ShowPrefScreen(false);
-      if (w.AllFlag) {
+      if (w.display.AllFlag) {
         w.ShowDataScreen(false);
         w.ShowStatusScreen(true);
       } else {
@@ -183,7 +183,7 @@ void MainWindow::RefreshDisplay(bool refreshSingle) {
   ApplyBank(*this, flags);
   if (flags.redraw) RedrawDataPage(*this);
   if (flags.page) SwitchPage(*this);
-  StartupFlag = false;
+  display.StartupFlag = false;
 }
 
 }  // namespace krv

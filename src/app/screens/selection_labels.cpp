@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 #include "app/screens/selection.h"
-#include "screens/status_colors.h"
-#include "screens/window_design.h"
+#include "app/screens/status_colors.h"
+#include "app/screens/window_design.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -34,51 +34,51 @@ const DesignGroup& SelectionLabelsDesign() {
 }
 
 bool MainWindow::PrefsLabel_MouseDown(ui::Label&, int, int) {
-  TabSelectNext = kPrefsPage;
+  display.TabSelectNext = kPrefsPage;
   return false;
 }
 
 bool MainWindow::LightsLabel_MouseDown(ui::Label&, int, int) {
-  TabSelectNext = kLightsPage;
+  display.TabSelectNext = kLightsPage;
   return false;
 }
 
 bool MainWindow::MonitorStatusLabel_MouseDown(ui::Label&, int, int) {
-  TabSelectNext = kDataPage;
-  AllFlagNext = true;
+  display.TabSelectNext = kDataPage;
+  display.AllFlagNext = true;
   return false;
 }
 
 // Live data cannot be had while a reading is collected: the click then asks
 // for the latest reading.
 bool MainWindow::LiveText_MouseDown(ui::Label&, int, int) {
-  LiveDataNext = !CollectingData;
-  if (TabSelect != kDataPage) TabSelectNext = kDataPage;
+  display.LiveDataNext = !schedule.CollectingData;
+  if (display.TabSelect != kDataPage) display.TabSelectNext = kDataPage;
   return false;
 }
 
 bool MainWindow::FileText_MouseDown(ui::Label&, int, int) {
-  LiveDataNext = false;
-  if (TabSelect != kDataPage) TabSelectNext = kDataPage;
+  display.LiveDataNext = false;
+  if (display.TabSelect != kDataPage) display.TabSelectNext = kDataPage;
   return false;
 }
 
 // The first click selects the data screen of the monitor the label names; a
 // click while it is shown steps the monitor, and holding repeats the step.
 bool MainWindow::MonitorDataLabel_MouseDown(ui::Label&, int, int y) {
-  if (CollectingData) return true;
-  if (TabSelect != kDataPage || AllFlag) {
-    TabSelectNext = kDataPage;
-    AllFlagNext = false;
+  if (schedule.CollectingData) return true;
+  if (display.TabSelect != kDataPage || display.AllFlag) {
+    display.TabSelectNext = kDataPage;
+    display.AllFlagNext = false;
     return true;
   }
-  MouseGoUp = y < kUpperHalf;
-  ChangeMonSingle(MouseGoUp, true);
-  MouseGo = kMonSingleStep;
+  cycle.MouseGoUp = y < kUpperHalf;
+  ChangeMonSingle(cycle.MouseGoUp, true);
+  cycle.MouseGo = kMonSingleStep;
   return true;
 }
 
-void MainWindow::MonitorDataLabel_MouseUp(ui::Label&, int, int) { MouseGo = 0; }
+void MainWindow::MonitorDataLabel_MouseUp(ui::Label&, int, int) { cycle.MouseGo = 0; }
 
 bool MainWindow::HelpLabel_MouseDown(ui::Label&, int, int) {
   ShowHelpWindow();
@@ -95,7 +95,7 @@ void MainWindow::SetLiveFile(bool live) {
 void MarkScreenLabels(MainWindow& w, const std::string& screenLabel, bool show) {
   if (show) {
     w.Get<ui::Label>(screenLabel).SetTextColor(screens::kBlack);
-    w.Get<ui::Label>(w.LiveData ? "LiveText" : "FileText").SetTextColor(screens::kBlack);
+    w.Get<ui::Label>(w.display.LiveData ? "LiveText" : "FileText").SetTextColor(screens::kBlack);
     return;
   }
   for (const char* label : {screenLabel.c_str(), "FileText", "LiveText"}) {
