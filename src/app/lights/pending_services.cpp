@@ -2,12 +2,9 @@
 // the display refresh call, until the light control builds them.
 #include "app/main_window.h"
 #include "app/screens/status_colors.h"
-#include "protocol/lights/random_generator.h"
 #include "ui/controls.h"
 
 namespace krv {
-
-void Ran3init(int64_t) {}
 
 void MainWindow::ShowTime(int64_t, int64_t, int64_t) {}
 
