@@ -4,10 +4,10 @@
 
 namespace krv {
 
-MainWindow::MainWindow(PlatformServices platform) : platform_(std::move(platform)), ui_(MainWindowRecord()) {
+MainWindow::MainWindow(PlatformServices platform)
+    : platform_(std::move(platform)), ui_(MainWindowRecord()), controls(CreateControls()) {
   ui_.SetUnhandledSlot([this](const std::string& className) { UnhandledException(className); });
   ui_.KeyDown = [this](const std::string& key) { return Event_KeyDown(key); };
-  CreateControls();
 }
 
 }  // namespace krv

@@ -11,6 +11,7 @@
 #include "app/link/exchange_state.h"
 #include "app/platform_services.h"
 #include "app/screens/display_selection.h"
+#include "app/screens/frame_controls.h"
 #include "app/screens/monitor_screen_controls.h"
 #include "app/screens/plot_window.h"
 #include "protocol/datafiles/running_totals.h"
@@ -26,12 +27,18 @@ struct TimerTick;
 // The one main window: the program's state in groups named by what uses them,
 // and every operation on it. Each area defines its methods in its own folder.
 class MainWindow {
+  PlatformServices platform_;
+  ui::Window ui_;
+
  public:
   explicit MainWindow(PlatformServices platform);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
   PlatformServices& Platform() { return platform_; }
+
+  // The controls of the window's design used often, found once at construction.
+  const FrameControls controls;
 
   // ---- The state, its members named as the window's properties
   CycleState cycle;                 // acquisition machine, tick and interface timing
@@ -177,7 +184,7 @@ class MainWindow {
   // ---- Help viewer (help/)
 
  private:
-  void CreateControls();
+  FrameControls CreateControls();
   void TickPrologue(TimerTick& tick);
   void RunState(TimerTick& tick);
   void TraceState();
@@ -195,8 +202,6 @@ class MainWindow {
   PlotWindow& UsePlotWindow();
   void PlotDumpSamples();
 
-  PlatformServices platform_;
-  ui::Window ui_;
   std::unique_ptr<PlotWindow> plotWindow_;
 };
 

@@ -6,7 +6,7 @@
 
 namespace krv {
 
-void MainWindow::CreateControls() {
+FrameControls MainWindow::CreateControls() {
   std::vector<ui::DesignRecord> records;
   std::vector<WindowHook> hooks;
   for (const DesignGroup* group : MainWindowDesign()) {
@@ -14,6 +14,7 @@ void MainWindow::CreateControls() {
     hooks.insert(hooks.end(), group->hooks.begin(), group->hooks.end());
   }
   ui::CreateControls<MainWindow>(ui_, *this, records, hooks);
+  return FindFrameControls(ui_);
 }
 
 void MainWindow::UnhandledException(const std::string& className) {

@@ -36,8 +36,8 @@ bool MainWindow::OpenWindow() {
 
 void MainWindow::Event_Open() {
   cycle.ErrorTextNext.clear();
-  Get<ui::Label>("ErrorBanner").SetText(cycle.ErrorTextNext);
-  Get<ui::Label>("ErrorBanner").SetVisible(true);
+  controls.ErrorBanner.SetText(cycle.ErrorTextNext);
+  controls.ErrorBanner.SetVisible(true);
 
   Ran3init(platform_.clock.Ticks());
 
@@ -95,7 +95,7 @@ void MainWindow::Event_Open() {
   schedule.TapNow = 0;
   Get<ui::Label>("TapNowLabel").SetText("Tap Now: #1");
   schedule.SaveChanges = false;
-  cycle.TestMode = 0;
+  cycle.TestMode.ForgetKeys();
   cycle.TicksEntry = platform_.clock.Ticks();
 
   TotalsReset();
@@ -118,11 +118,11 @@ void MainWindow::Event_Open() {
   display.StartupFlag = true;
   display.ShowDataType.clear();
   display.ShowDataTypeNext.clear();
-  cycle.State = "CheckStatus";
+  cycle.State = AcquisitionState::CheckStatus;
 
   // Last: no tick may see a half-made state.
-  Get<ui::Timer>("MainTimer").SetPeriod(kTimerPeriodMs);
-  Get<ui::Timer>("MainTimer").SetMode(ui::TimerMode::Multiple);
+  controls.MainTimer.SetPeriod(kTimerPeriodMs);
+  controls.MainTimer.SetMode(ui::TimerMode::Multiple);
 }
 
 void MainWindow::Event_Close() {

@@ -42,7 +42,7 @@ TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
   EXPECT_EQ(w.display.ShowDataType, "");
   EXPECT_TRUE(w.exchange.SerialPortChange);
   EXPECT_TRUE(w.display.StartupFlag);
-  EXPECT_EQ(w.cycle.State, "CheckStatus");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::CheckStatus);
   EXPECT_EQ(w.cycle.TicksEntry, f.clock.ticks);
   EXPECT_EQ(w.Get<ui::Label>("MonitorDataLabel").Text(), "Monitor 1");
   EXPECT_EQ(w.Get<ui::Label>("TapNowLabel").Text(), "Tap Now: #1");
