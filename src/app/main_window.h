@@ -23,6 +23,9 @@
 namespace krv {
 
 struct TimerTick;
+namespace prefs {
+struct StartAnchors;
+}  // namespace prefs
 
 // The one main window: the program's state in groups named by what uses them,
 // and every operation on it. Each area defines its methods in its own folder.
@@ -162,6 +165,8 @@ class MainWindow {
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
   void ReadWriteSettingFile(bool write);
+  // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
+  prefs::StartAnchors PulseAnchors() const;
   void ChangeMonRange(bool minSide, bool up);
   void ChangeMonSingle(bool up, bool stepIt);
 

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "protocol/lights/random_generator.h"
+#include "protocol/settings/settings_text.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -10,10 +11,6 @@ constexpr const char* kProgramName = "KRVSystem3";
 constexpr const char* kDataFolderName = "KRVSystem3Data";
 constexpr int64_t kTimerPeriodMs = 50;
 
-constexpr int64_t kDefaultInterval = 1800;
-constexpr int64_t kOneDay = 86400;
-constexpr int64_t kTwelveHoursDs = 432000;
-constexpr int64_t kDefaultSigma = 10;
 constexpr int64_t kPulseColumnStart = 0;
 constexpr int64_t kPulseColumnDuration = 4;
 constexpr int64_t kPulseColumnPeriod = 8;
@@ -57,18 +54,8 @@ void MainWindow::Event_Open() {
   CreateLightScreen();
   CreateMonitorScreen();
 
-  settings.MonitorMin = 1;
-  settings.MonitorMax = 1;
-  settings.UpdateInt = kDefaultInterval;
-  settings.CommPort.clear();
-  settings.TapCount = 0;
-  settings.TapInterval = kDefaultInterval;
   schedule.ReadingTime = GetTime();
-  settings.OnTime.fill(lights.OnTimeDefault);
-  settings.Period.fill(kOneDay);
-  settings.Duration.fill(kTwelveHoursDs);
-  settings.RandomPer.fill(0);
-  settings.RandomSigma = kDefaultSigma;
+  settings = prefs::StartupSettings(PulseAnchors());
 
   ReadWriteSettingFile(false);
   ValidateLightTiming();

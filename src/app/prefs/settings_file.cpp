@@ -65,7 +65,7 @@ Message ReadSettings(MainWindow& w, const platform::Path& file) {
   if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
   try {
     prefs::SettingValues values = CurrentSettings(w);
-    const prefs::StartAnchors anchors{.OnTimeMax = w.lights.OnTimeMax, .OnTimeDefault = w.lights.OnTimeDefault};
+    const prefs::StartAnchors anchors = w.PulseAnchors();
     for (const std::string_view line : prefs::SettingLines(result.bytes)) prefs::ApplySettingLine(line, anchors, values);
     prefs::BoundMonitorRange(values);
     StoreSettings(values, w);
@@ -83,6 +83,10 @@ Message WriteSettings(MainWindow& w, const platform::Path& file) {
 }
 
 }  // namespace
+
+prefs::StartAnchors MainWindow::PulseAnchors() const {
+  return {.OnTimeMax = lights.OnTimeMax, .OnTimeDefault = lights.OnTimeDefault};
+}
 
 void MainWindow::ReadWriteSettingFile(bool write) {
   try {
