@@ -112,7 +112,7 @@ void ThroughReceiver(Bench& bench, const Shape& shape, std::string_view body) {
   w.exchange.SerialPortChange = false;
   w.schedule.CollectingData = shape.collecting();
   w.exchange.EnhancedActive = shape.enhanced();
-  w.cycle.DebugString.assign(shape.trace() ? 1 : 0, 'x');
+  w.cycle.DebugString = shape.trace() ? "x" : "";
   w.schedule.MonitorRead = shape.unit;
   w.cycle.StateReturn = AcquisitionState::SaveData;
   bench.port.ports = {"SLAB_USBtoUART"};

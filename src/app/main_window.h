@@ -8,12 +8,14 @@
 #include "app/cycle/cycle_state.h"
 #include "app/datafiles/data_files_state.h"
 #include "app/lights/lights_state.h"
+#include "app/help/help_window.h"
 #include "app/link/exchange_state.h"
 #include "app/platform_services.h"
 #include "app/screens/display_selection.h"
 #include "app/screens/frame_controls.h"
 #include "app/screens/monitor_screen_controls.h"
 #include "app/screens/plot_window.h"
+#include "app/screens/window_design.h"
 #include "protocol/datafiles/running_totals.h"
 #include "protocol/link/addresses.h"
 #include "protocol/link/data_rows.h"
@@ -34,14 +36,14 @@ class MainWindow {
   ui::Window ui_;
 
  public:
-  explicit MainWindow(PlatformServices platform);
+  // Builds the controls of the design (the main window's own unless a test gives
+  // another). A design that cannot be built is logged as an unhandled exception
+  // and the failure propagates: there is no window to run.
+  explicit MainWindow(PlatformServices platform, const std::vector<const DesignGroup*>& design = MainWindowDesign());
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
   PlatformServices& Platform() { return platform_; }
-
-  // The controls of the window's design used often, found once at construction.
-  const FrameControls controls;
 
   // ---- The state, its members named as the window's properties
   CycleState cycle;                 // acquisition machine, tick and interface timing
@@ -55,6 +57,9 @@ class MainWindow {
   LightsState lights;               // outlets in use, light requests, pulse anchors
   MonitorScreenControls monitorScreen;
   LightsPageControls lightsPage;
+  // The controls of the window's design used often, found once at construction
+  // (last: a design that fails is logged through the state above).
+  const FrameControls controls;
 
   // Time base (cycle/time_base.cpp)
   int64_t GetTime();
@@ -186,10 +191,15 @@ class MainWindow {
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
 
-  // ---- Help viewer (help/)
+  // ---- Help viewer (app/help/)
+  // Shows the one help window: made on first use, made again as new after the
+  // user closed it, else brought to the front as it is.
+  void ShowHelpWindow();
+  // The help window; nullptr before its first use.
+  HelpWindow* HelpWindowInstance() { return helpWindow_.get(); }
 
  private:
-  FrameControls CreateControls();
+  FrameControls CreateControls(const std::vector<const DesignGroup*>& design);
   void TickPrologue(TimerTick& tick);
   void RunState(TimerTick& tick);
   void TraceState();
@@ -208,6 +218,7 @@ class MainWindow {
   void PlotDumpSamples();
 
   std::unique_ptr<PlotWindow> plotWindow_;
+  std::unique_ptr<HelpWindow> helpWindow_;
 };
 
 }  // namespace krv

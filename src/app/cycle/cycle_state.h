@@ -71,6 +71,9 @@ struct ScheduleState {
   int64_t TapNow = 0;
   int64_t TapBinStartP = 0;
   bool SaveChanges = false;
+  // The last settings write failed: a lasting failure is logged once, not at
+  // every attempt.
+  bool SettingsWriteFailing = false;
 };
 
 }  // namespace krv

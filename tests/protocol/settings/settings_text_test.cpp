@@ -77,7 +77,7 @@ constexpr const char* kKnownFile =
     "End of File\r\n";
 
 SettingValues Read(std::string_view text, SettingValues values) {
-  for (const std::string_view line : SettingLines(text)) ApplySettingLine(line, kAnchors, values);
+  for (const std::string_view line : SettingLines(text).lines) ApplySettingLine(line, kAnchors, values);
   BoundMonitorRange(values);
   return values;
 }
@@ -115,13 +115,13 @@ TEST(SettingsText, AFreshStartWritesTheStartupValues) {
 // changes that line of the written file and no other.
 TEST(SettingsText, EachFieldReadsBackItsOwnLineOnly) {
   const std::string startText = FormatSettings(StartValues());
-  const std::vector<std::string_view> start = SettingLines(startText);
+  const std::vector<std::string_view> start = SettingLines(startText).lines;
   for (const SettingField& field : SettingFields()) {
     const std::string line = std::string(field.key) + " " + field.text(KnownValues());
     SettingValues values = StartValues();
     ApplySettingLine(line, kAnchors, values);
     const std::string text = FormatSettings(values);
-    const std::vector<std::string_view> read = SettingLines(text);
+    const std::vector<std::string_view> read = SettingLines(text).lines;
     ASSERT_EQ(read.size(), start.size()) << field.key;
     for (size_t i = 0; i < read.size(); ++i) {
       EXPECT_EQ(read[i], read[i].starts_with(field.key) ? std::string_view(line) : start[i]) << field.key;
@@ -148,7 +148,7 @@ TEST(SettingsText, APortNameCannotBreakTheLines) {
   v.CommPort = "ttyUSB0\r\nMonitor Min: 99";
   const std::string text = FormatSettings(v);
   EXPECT_NE(text.find("\r\nComm Port: ttyUSB0Monitor Min: 99\r\n"), std::string::npos);
-  EXPECT_EQ(SettingLines(text).size(), 22u);
+  EXPECT_EQ(SettingLines(text).lines.size(), 22u);
   EXPECT_EQ(Read(text, StartValues()).MonitorMin, 1);
 }
 
@@ -267,6 +267,31 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& v) { v.RandomSigma = 40; }},
         ReadCase{"BlankLinesCount", Lines(100, "") + "RandomSigma: 70\r\n", Unchanged}),
     [](const auto& info) { return info.param.name; });
+
+// The reader takes only the first kMaxSettingBytes of a file: enough for 100
+// lines of the longest length; a line that does not fit ends the reading.
+struct LineListCase {
+  const char* name;
+  std::string text;
+  size_t lines;
+  bool overlong;
+};
+
+TEST(SettingLines, StopAtTheHundredthLineOrAtALineTooLongToBeASetting) {
+  const std::string longest(kMaxSettingLineLength, 'x');
+  const LineListCase cases[] = {
+      {"hundred longest lines", Lines(100, longest) + "more\r\n", 100, false},
+      {"line one too long", Lines(3, "x") + longest + "y\r\n" + Lines(3, "x"), 3, true},
+      {"ten megabytes on one line", "RandomSigma: 40\r\n" + std::string(10'000'000, 'x'), 1, true},
+      {"long line after the hundredth", Lines(100, "x") + longest + "y", 100, false},
+  };
+  for (const LineListCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SettingLineList list = SettingLines(std::string_view(c.text).substr(0, kMaxSettingBytes));
+    EXPECT_EQ(list.lines.size(), c.lines);
+    EXPECT_EQ(list.overlong, c.overlong);
+  }
+}
 
 }  // namespace
 }  // namespace krv::prefs
