@@ -180,11 +180,11 @@ TEST_F(WindowEndToEnd, TestModeUnlocksFromTheLightsPage) {
   ClickLabel("LightsLabel");
   ASSERT_EQ(w().display.TabSelect, 2);
   for (const char* key : {"k", "r", "v", "s", "3"}) TypeKey(Qt::Key_A, key);
-  EXPECT_EQ(w().cycle.TestMode, 5);
+  EXPECT_EQ(w().cycle.TestMode.KeysTyped(), 5);
   EXPECT_FALSE(Seen("TempCon"));
   TypeKey(Qt::Key_Return, "\r");
   Screenshot("window_test_mode");
-  EXPECT_EQ(w().cycle.TestMode, -1);
+  EXPECT_TRUE(w().cycle.TestMode.On());
   EXPECT_TRUE(Seen("TempCon"));
   EXPECT_TRUE(Seen("TempSet"));
 }

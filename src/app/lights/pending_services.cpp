@@ -18,7 +18,7 @@ void MainWindow::SetLightStatus(int64_t, int64_t) {}
 // page in test mode.
 void MainWindow::ShowLightScreen(bool show) {
   Get<ui::Label>("LightsLabel").SetTextColor(show ? screens::kBlack : screens::kGrey);
-  const bool temperature = show && cycle.TestMode < 0;
+  const bool temperature = show && cycle.TestMode.On();
   Get<ui::Label>("TempCon").SetVisible(temperature);
   Get<ui::Label>("TempSet").SetVisible(temperature);
 }
@@ -30,7 +30,7 @@ void MainWindow::GenerateLights() {}
 // Nothing to send yet: the request is served and the machine goes on.
 void MainWindow::tsTransmitLights() {
   lights.TransmitLights = false;
-  cycle.State = "CheckStatus";
+  cycle.State = AcquisitionState::CheckStatus;
 }
 
 }  // namespace krv

@@ -120,7 +120,7 @@ void RedrawDataScreen(MainWindow& w) {
 void RedrawDataPage(MainWindow& w) {
   if (w.display.AllFlag) {
     RedrawStatusScreen(w);
-  } else if (w.cycle.TestMode < 0 && EqualsIgnoringCase(w.Get<ui::PopupMenu>("DataSelectMenu").Text(), "Totals")) {
+  } else if (w.cycle.TestMode.On() && EqualsIgnoringCase(w.controls.DataSelectMenu.Text(), "Totals")) {
     RedrawTotalsView(w);
   } else {
     RedrawDataScreen(w);

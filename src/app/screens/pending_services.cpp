@@ -41,7 +41,7 @@ void MainWindow::ShowDataScreen(bool show) {
   }
   for (int64_t i = 1; i <= kCells; ++i) monitorScreen.ChText[i]->SetVisible(show);
   for (int64_t j = 1; j <= kHeaders; ++j) monitorScreen.ChTextHeader[j]->SetVisible(show);
-  const bool test = show && cycle.TestMode < 0;
+  const bool test = show && cycle.TestMode.On();
   Get<ui::PopupMenu>("DataSelectMenu").SetVisible(test);
   Get<ui::PopupMenu>("ChannelSelectMenu").SetVisible(test);
   Get<ui::Label>("ChanMinMax").SetVisible(test);

@@ -141,7 +141,6 @@ TEST_F(DisplayRefresh, ADataKindDifferingOnlyInCaseIsNoChange) {
 TEST_F(DisplayRefresh, TotalsViewIsDrawnAtTheNextRedrawInTestModeOnly) {
   Start(3, 3);
   w.display.AllFlagNext = false;
-  w.cycle.TestMode = -1;
   Tick();
   auto& totals = w.Get<ui::Label>("TotalsLabel");
   auto& menu = w.Get<ui::PopupMenu>("DataSelectMenu");
@@ -150,19 +149,18 @@ TEST_F(DisplayRefresh, TotalsViewIsDrawnAtTheNextRedrawInTestModeOnly) {
   w.totals.TotalBins = 12;
   w.totals.TotalStatus[3] = 7;
   w.totals.TotalLightSensor[3] = 2;
+  w.display.ShowBankNext = 1;
+  Tick();
+  EXPECT_EQ(totals.Text(), "");  // outside test mode: the data screen
+
+  w.cycle.TestMode.SwitchOn();
   w.SetBoxColor(1, StatusGood);
   Tick();
-  EXPECT_EQ(totals.Text(), "");
-
-  w.display.ShowBankNext = 1;
+  EXPECT_EQ(totals.Text(), "");  // no redraw asked for yet
+  w.display.ShowBankNext = 0;
   Tick();
   EXPECT_EQ(totals.Text(), "R 12  ST 7  LS 2");
   EXPECT_EQ(BoxColor(1), StatusColor(StatusNone));
-
-  w.cycle.TestMode = 0;
-  w.display.ShowBankNext = 0;
-  Tick();
-  EXPECT_EQ(totals.Text(), "");
 }
 
 }  // namespace
