@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "protocol/lights/random_generator.h"
 #include "protocol/settings/settings_text.h"
 #include "ui/controls.h"
 
@@ -36,7 +35,7 @@ void MainWindow::Event_Open() {
   controls.ErrorBanner.SetText(cycle.ErrorTextNext);
   controls.ErrorBanner.SetVisible(true);
 
-  Ran3init(platform_.clock.Ticks());
+  lights.Random.Ran3init(platform_.clock.Ticks());
 
   const platform::AppFolder& folder = platform_.appFolder;
   const std::string title = folder.path.empty() ? kProgramName : std::string(kProgramName) + "    " + folder.Name();
