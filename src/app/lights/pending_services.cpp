@@ -10,16 +10,6 @@ void MainWindow::ChangeTime(int64_t, bool) {}
 
 void MainWindow::ChangeIntensityText(int64_t, bool) {}
 
-void MainWindow::SetLightStatus(int64_t, int64_t) {}
-
 void MainWindow::GenerateTemp(int64_t, int64_t) {}
-
-void MainWindow::GenerateLights() {}
-
-// Nothing to send yet: the request is served and the machine goes on.
-void MainWindow::tsTransmitLights() {
-  lights.TransmitLights = false;
-  cycle.State = "CheckStatus";
-}
 
 }  // namespace krv
