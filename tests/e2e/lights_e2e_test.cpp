@@ -47,7 +47,7 @@ class LightsEndToEnd : public ::testing::Test, protected testing::PtyRig {
     for (int i = 0; i < 10000; ++i) {
       if (window.schedule.ReadingIndex >= index && !window.schedule.CollectingData) return true;
       // Between readings the clock jumps to a second before the next one.
-      if (!window.schedule.CollectingData && window.cycle.State == "CheckStatus" && window.cycle.Time2Go > 2) {
+      if (!window.schedule.CollectingData && window.cycle.State == AcquisitionState::CheckStatus && window.cycle.Time2Go > 2) {
         clock.seconds += window.cycle.Time2Go - 1;
       }
       Tick();

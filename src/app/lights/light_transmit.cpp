@@ -31,7 +31,8 @@ void MainWindow::tsTransmitLights() {
   };
   const lights::TransmitStep step = lights::NextLightFrame(state);
   KRVxmt(link::AddressByte(kLightControllerAddress), step.body, step.expected);
-  cycle.StateReturn = std::string(lights::StateName(step.next));
+  cycle.StateReturn =
+      step.next == lights::ChainNext::TransmitLights ? AcquisitionState::TransmitLights : AcquisitionState::CheckStatus;
   if (step.clearsTransmitLights) lights.TransmitLights = false;
   if (step.clearsSendRamp) lights.SendRamp = false;
 }
