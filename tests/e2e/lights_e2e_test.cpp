@@ -32,7 +32,7 @@ class LightsEndToEnd : public ::testing::Test, protected testing::PtyRig {
     ASSERT_TRUE(window.OpenWindow());
     window.settings.CommPort = "ZentravikHOBX";
     testing::EndingAndLastingPulses(window);
-    testing::ShowLightsPage(window);
+    testing::ShowLightsPage(window, clock);
     ClickMatrixCell(window, 0, 0);
     ClickMatrixCell(window, 4, 1);
   }

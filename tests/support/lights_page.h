@@ -5,15 +5,18 @@
 
 #include "app/main_window.h"
 #include "platform/clock.h"
+#include "support/fake_clock.h"
 #include "ui/controls.h"
 
 namespace krv::testing {
 
-// Shows the lights page: the request a click on "Light Controller" makes, and
-// the panel's page, as the display refresh applies it.
-inline void ShowLightsPage(MainWindow& w) {
-  w.display.TabSelectNext = 2;
-  w.Get<ui::PagePanel>("MainPanel").SetValue(2);
+// A click on "Light Controller", and the timer tick whose display refresh
+// shows the lights page.
+inline void ShowLightsPage(MainWindow& w, FakeClock& clock) {
+  const ui::Rect label = w.Get<ui::Label>("LightsLabel").Bounds();
+  w.Ui().Press(label.left + label.width / 2, label.top + label.height / 2);
+  clock.AdvanceMs(50);
+  w.MainTimer_Action();
 }
 
 // A click in the middle of a matrix cell, as the user makes it on the lights page.

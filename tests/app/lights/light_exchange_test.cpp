@@ -40,7 +40,7 @@ class LightsOnSimulator : public ::testing::Test {
     w.Event_Open();
     w.settings.CommPort = "ZentravikHOBX";
     testing::EndingAndLastingPulses(w);
-    testing::ShowLightsPage(w);
+    testing::ShowLightsPage(w, clock);
   }
 
   void Tick() {

@@ -16,7 +16,7 @@ class MatrixCellsTest : public ::testing::Test {
  protected:
   MatrixCellsTest() {
     w.Event_Open();
-    testing::ShowLightsPage(w);
+    testing::ShowLightsPage(w, f.clock);
   }
   ui::Canvas& Cell(size_t outlet, size_t pulse) { return *w.lightsPage.ChannelCheckBox[outlet][pulse]; }
 
