@@ -222,6 +222,10 @@ class MainWindow {
   // Lights page: shown (true) or left (false).
   void ShowLightScreen(bool show);
 
+  // Pulse-by-outlet matrix (lights/matrix_cells.cpp)
+  void ChannelCheckBoxT_Paint(ui::Canvas& cell, ui::Graphics& g, const std::vector<ui::Rect>& areas);
+  bool ChannelCheckBoxT_MouseDown(ui::Canvas& cell, int x, int y);
+
   // ---- Help viewer (app/help/)
   // Shows the one help window: made on first use, made again as new after the
   // user closed it, else brought to the front as it is.

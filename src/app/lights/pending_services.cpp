@@ -12,8 +12,6 @@ void MainWindow::ChangeTime(int64_t, bool) {}
 
 void MainWindow::ChangeIntensityText(int64_t, bool) {}
 
-void MainWindow::SetLightStatus(int64_t, int64_t) {}
-
 // The lights page's selection label, and the temperature controls shown on the
 // page in test mode.
 void MainWindow::ShowLightScreen(bool show) {
@@ -24,13 +22,5 @@ void MainWindow::ShowLightScreen(bool show) {
 }
 
 void MainWindow::GenerateTemp(int64_t, int64_t) {}
-
-void MainWindow::GenerateLights() {}
-
-// Nothing to send yet: the request is served and the machine goes on.
-void MainWindow::tsTransmitLights() {
-  lights.TransmitLights = false;
-  cycle.State = AcquisitionState::CheckStatus;
-}
 
 }  // namespace krv

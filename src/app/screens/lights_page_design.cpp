@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "app/screens/window_design.h"
 
 namespace krv {
@@ -70,7 +71,11 @@ const DesignGroup& LightsPageDesign() {
               Canvas("ChannelGroupBoxT", 415, 166, 8),
               Canvas("ChannelCheckBoxT", 415, 155, 10),
           },
-      .hooks = {},
+      .hooks =
+          {
+              ui::OnPaint("ChannelCheckBoxT", &MainWindow::ChannelCheckBoxT_Paint),
+              ui::OnMouseDown("ChannelCheckBoxT", &MainWindow::ChannelCheckBoxT_MouseDown),
+          },
   };
   return group;
 }
