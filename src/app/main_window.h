@@ -7,6 +7,7 @@
 
 #include "app/platform_services.h"
 #include "app/window_state.h"
+#include "link/data_type_choice.h"
 #include "link/plot_window.h"
 #include "ui/window.h"
 
@@ -90,6 +91,8 @@ class MainWindow : public WindowState {
   // Turns the data-kind squares into SaveCommandString and the block mask, and
   // broadcasts the mask when it is not 0 (true: an exchange is under way).
   bool GoMonitorControl();
+  // The data-kind squares of the preferences page that are on.
+  link::DataChoice ChosenDataTypes();
   // Writes the reply time of the chosen data kinds to the preferences page.
   void ShowUplinkDelay();
   // High-speed dump and its plot window (link/hs_dump.cpp). The receiver hands
@@ -110,7 +113,24 @@ class MainWindow : public WindowState {
 
   // ---- Main window screens (screens/)
   void RefreshDisplay(bool refreshSingle);
+
+  // Data screen (screens/data_screen.cpp): shows or hides the single-monitor
+  // view and rebuilds its data-kind labels from the Acquire squares.
+  void ShowDataScreen(bool show);
+  void SetShowDataType();
+  bool ShowDataTypeLabel_MouseDown(ui::Label& label, int x, int y);
+
+  // Channel grid (screens/monitor_data.cpp). ShowMonitorRow draws one section
+  // of a data row from grid row `first` on and returns the next free grid row.
+  void ShowMonitorData(int64_t status);
+  int64_t ShowMonitorRow(int64_t row, std::string_view kind, std::string_view tag, int64_t first);
+  int64_t ShowMonitorRowBlank(int64_t gridRow);
+  bool PopupArrowLR_MouseDown(ui::PopupArrow& arrow, int x, int y);
+
+  // Totals view of test mode (screens/totals_view.cpp)
+  void ShowTotalsView();
   void TotalsReset();
+  bool TotalsLabel_MouseDown(ui::Label& label, int x, int y);
 
   // Frame handlers (screens/frame_handlers.cpp)
   bool QuitText_MouseDown(ui::Label& label, int x, int y);

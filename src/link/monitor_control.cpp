@@ -13,20 +13,6 @@ bool SquareOn(MainWindow& window, const char* name) {
   return window.Get<ui::RoundRectangle>(name).FillColor() != prefs::kSquareOff;
 }
 
-// The two hidden squares "Ch 4" and "Ch 1+2" take no part.
-link::DataChoice ChosenDataTypes(MainWindow& w) {
-  return {.moves = SquareOn(w, "ImportMovesBox"),
-          .counts = SquareOn(w, "ImportCountsBox"),
-          .dwell = SquareOn(w, "ImportDwellBox"),
-          .latency = SquareOn(w, "ImportLatencyBox"),
-          .rest = SquareOn(w, "ImportRestBox"),
-          .position = SquareOn(w, "ImportPositionBox"),
-          .total = SquareOn(w, "ExportTotalBox"),
-          .half = SquareOn(w, "ExportHalfBox"),
-          .quad = SquareOn(w, "ExportQuadBox"),
-          .beam = SquareOn(w, "ExportBeamBox")};
-}
-
 // The decimal mark of the user's locale, which the program adopts at start-up.
 char LocaleDecimalMark() {
   const char* mark = std::localeconv()->decimal_point;
@@ -35,8 +21,22 @@ char LocaleDecimalMark() {
 
 }  // namespace
 
+// The two hidden squares "Ch 4" and "Ch 1+2" take no part.
+link::DataChoice MainWindow::ChosenDataTypes() {
+  return {.moves = SquareOn(*this, "ImportMovesBox"),
+          .counts = SquareOn(*this, "ImportCountsBox"),
+          .dwell = SquareOn(*this, "ImportDwellBox"),
+          .latency = SquareOn(*this, "ImportLatencyBox"),
+          .rest = SquareOn(*this, "ImportRestBox"),
+          .position = SquareOn(*this, "ImportPositionBox"),
+          .total = SquareOn(*this, "ExportTotalBox"),
+          .half = SquareOn(*this, "ExportHalfBox"),
+          .quad = SquareOn(*this, "ExportQuadBox"),
+          .beam = SquareOn(*this, "ExportBeamBox")};
+}
+
 bool MainWindow::GoMonitorControl() {
-  const link::DataChoice choice = ChosenDataTypes(*this);
+  const link::DataChoice choice = ChosenDataTypes();
   SaveCommandString = link::SaveCodes(choice);
   const uint16_t mask = link::BlockMask(choice);
   EnhancedActive = mask != 0;
@@ -47,7 +47,7 @@ bool MainWindow::GoMonitorControl() {
 }
 
 void MainWindow::ShowUplinkDelay() {
-  const float seconds = link::UplinkDelaySeconds(ChosenDataTypes(*this));
+  const float seconds = link::UplinkDelaySeconds(ChosenDataTypes());
   Get<ui::Label>("UplinkDelayLabel").SetText(link::UplinkDelayText(seconds, LocaleDecimalMark()));
 }
 
