@@ -62,7 +62,6 @@ const DesignGroup& FrameDesign() {
               ui::OnMouseDown("MaxTicksText", &MainWindow::MaxTicksText_MouseDown),
               ui::OnOpen("ChannelSelectMenu", &MainWindow::ChannelSelectMenu_Open),
               ui::OnMouseDown("TotalsLabel", &MainWindow::TotalsLabel_MouseDown),
-              ui::OnAction("MainTimer", &MainWindow::MainTimer_Action),
           },
   };
   return group;
