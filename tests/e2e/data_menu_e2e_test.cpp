@@ -28,18 +28,18 @@ class DataMenuEndToEnd : public ::testing::Test, protected testing::PtyRig {
     window.Ui().SetDesktop(desktop);
     window.Ui().OpenControls();
     ASSERT_TRUE(window.OpenWindow());
-    window.CommPort = "ZentravikHOBX";
-    window.TestMode = -1;
+    window.settings.CommPort = "ZentravikHOBX";
+    window.cycle.TestMode = -1;
     desktop.Show(window.Ui());
     widget = desktop.WidgetOf(window.Ui());
-    ASSERT_TRUE(TickUntil([&] { return window.SerialPortOpen; }));
+    ASSERT_TRUE(TickUntil([&] { return window.exchange.SerialPortOpen; }));
     ShowLiveDataOfMonitor1();
   }
   void TearDown() override { window.Event_Close(); }
 
   void ShowLiveDataOfMonitor1() {
-    window.AllFlagNext = false;
-    window.LiveDataNext = true;
+    window.display.AllFlagNext = false;
+    window.display.LiveDataNext = true;
     Tick();
     window.ShowDataScreen(true);
     desktop.SyncAll();
@@ -105,11 +105,11 @@ TEST_F(DataMenuEndToEnd, LevelsThenAHighSpeedDumpChosenFromTheMenu) {
     for (const sim::Report& r : Answers()) {
       if (r.address == 1 && r.command == 0x80) dumps.push_back(r);
     }
-    return !dumps.empty() && window.HSDumpMode == 0;
+    return !dumps.empty() && window.exchange.HSDumpMode == 0;
   }, 600));
   // The stream reached the plot whole, and the dump's end put the menu back on "Counts".
   ASSERT_EQ(dumps.front().dump.size(), 64u * 4);
-  EXPECT_EQ(window.Receiver.Xplot, 64);
+  EXPECT_EQ(window.exchange.Receiver.Xplot, 64);
   ASSERT_NE(window.PlotWindowInstance(), nullptr);
   EXPECT_EQ(window.PlotWindowInstance()->PlotDataLabel(3).Text(), std::to_string(dumps.front().dump.back()));
   EXPECT_EQ(window.Get<ui::PopupMenu>("DataSelectMenu").Text(), "Counts");
