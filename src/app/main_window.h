@@ -8,6 +8,7 @@
 #include "app/cycle/cycle_state.h"
 #include "app/datafiles/data_files_state.h"
 #include "app/lights/lights_state.h"
+#include "app/help/help_window.h"
 #include "app/link/exchange_state.h"
 #include "app/platform_services.h"
 #include "app/screens/display_selection.h"
@@ -198,7 +199,12 @@ class MainWindow {
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
 
-  // ---- Help viewer (help/)
+  // ---- Help viewer (app/help/)
+  // Shows the one help window: made on first use, made again as new after the
+  // user closed it, else brought to the front as it is.
+  void ShowHelpWindow();
+  // The help window; nullptr before its first use.
+  HelpWindow* HelpWindowInstance() { return helpWindow_.get(); }
 
  private:
   void CreateControls(const std::vector<const DesignGroup*>& design);
@@ -222,6 +228,7 @@ class MainWindow {
   PlatformServices platform_;
   ui::Window ui_;
   std::unique_ptr<PlotWindow> plotWindow_;
+  std::unique_ptr<HelpWindow> helpWindow_;
 };
 
 }  // namespace krv
