@@ -62,7 +62,8 @@ Layout LayoutOf(Shape shape) {
 }
 
 Shape ShapeOf(char kind, bool good, int64_t count) {
-  const auto* entry = std::find_if(kKindShapes.begin(), kKindShapes.end(), [kind](const KindShapes& k) { return k.kind == kind; });
+  const auto* entry =
+      std::find_if(kKindShapes.begin(), kKindShapes.end(), [kind](const KindShapes& k) { return k.kind == kind; });
   if (!good || entry == kKindShapes.end()) return Shape::Dashes2;
   switch (count) {
     case 32: return entry->n32;

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/screens/channel_grid.h"
@@ -40,6 +43,16 @@ std::span<const int64_t> KindRow(const MainWindow& w, char kind, int64_t row) {
   }
 }
 
+// Writes texts into the grid's labels from label `first` (1-based) on; labels
+// past the array's end are left out.
+template <size_t N>
+void WriteTexts(const std::array<ui::Label*, N>& labels, int64_t first, const std::vector<std::string>& texts) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const int64_t at = first + static_cast<int64_t>(i);
+    if (at >= 1 && at < static_cast<int64_t>(N)) labels[static_cast<size_t>(at)]->SetText(texts[i]);
+  }
+}
+
 void ShowBankArrows(MainWindow& w, bool shown) {
   for (int arrow = 0; arrow <= 1; ++arrow) w.Get<ui::PopupArrow>("PopupArrowLR", arrow).SetVisible(shown);
 }
@@ -55,8 +68,10 @@ void MainWindow::ShowMonitorData(int64_t status) {
 
   const int64_t row = UnitRow(display.MonSingle, display.LiveData ? RowCopy::Live : RowCopy::Reading);
   int64_t next = 1;
-  for (const screens::GridStep& step : screens::GridPlan(rows.EnhancedDataRcvdFlag[static_cast<size_t>(row)], display.ShowDataType)) {
-    next = step.kind == 0 ? ShowMonitorRowBlank(next) : ShowMonitorRow(row, std::string_view(&step.kind, 1), step.tag, next);
+  const bool typed = rows.EnhancedDataRcvdFlag[static_cast<size_t>(row)];
+  for (const screens::GridStep& step : screens::GridPlan(typed, display.ShowDataType)) {
+    next = step.kind == 0 ? ShowMonitorRowBlank(next)
+                          : ShowMonitorRow(row, std::string_view(&step.kind, 1), step.tag, next);
   }
   const auto lineEnd = static_cast<int>(screens::LineEndY(next));
   for (const char* name : kGridLines) Get<ui::Line>(name).SetY2(lineEnd);
@@ -68,19 +83,10 @@ int64_t MainWindow::ShowMonitorRow(int64_t row, std::string_view kind, std::stri
   const char letter = kind.size() == 1 ? kind.front() : '\0';
   const int64_t status = rows.MonitorStatus[static_cast<size_t>(row)];
   const bool good = status >= 1 && status <= kLightOnStatus;
-  const screens::GridSection section = screens::SectionOf(letter, good, KindRow(*this, letter, row), tag, display.ShowBank);
-  const int64_t firstCell = (first - 1) * screens::kCellsPerGridRow + 1;
-  for (size_t i = 0; i < section.cells.size(); ++i) {
-    const int64_t cell = firstCell + static_cast<int64_t>(i);
-    if (cell >= 1 && cell < static_cast<int64_t>(monitorScreen.ChText.size())) monitorScreen.ChText[static_cast<size_t>(cell)]->SetText(section.cells[i]);
-  }
-  const int64_t firstHeader = (first - 1) * 2 + 1;
-  for (size_t k = 0; k < section.headers.size(); ++k) {
-    const int64_t header = firstHeader + static_cast<int64_t>(k);
-    if (header >= 1 && header < static_cast<int64_t>(monitorScreen.ChTextHeader.size())) {
-      monitorScreen.ChTextHeader[static_cast<size_t>(header)]->SetText(section.headers[k]);
-    }
-  }
+  const screens::GridSection section =
+      screens::SectionOf(letter, good, KindRow(*this, letter, row), tag, display.ShowBank);
+  WriteTexts(monitorScreen.ChText, (first - 1) * screens::kCellsPerGridRow + 1, section.cells);
+  WriteTexts(monitorScreen.ChTextHeader, (first - 1) * 2 + 1, section.headers);
   ui::Label& minMax = Get<ui::Label>("ChanMinMax");
   if (minMax.Visible()) minMax.SetText(section.minMax);
   ShowBankArrows(*this, section.bankArrows);
@@ -90,10 +96,9 @@ int64_t MainWindow::ShowMonitorRow(int64_t row, std::string_view kind, std::stri
 int64_t MainWindow::ShowMonitorRowBlank(int64_t gridRow) {
   ShowBankArrows(*this, false);
   if (gridRow < 1 || gridRow > screens::kGridRows) return gridRow;
-  const int64_t firstCell = (gridRow - 1) * screens::kCellsPerGridRow + 1;
-  for (int64_t cell = firstCell; cell < firstCell + screens::kCellsPerGridRow; ++cell) monitorScreen.ChText[static_cast<size_t>(cell)]->SetText("");
-  monitorScreen.ChTextHeader[static_cast<size_t>(2 * gridRow - 1)]->SetText("");
-  monitorScreen.ChTextHeader[static_cast<size_t>(2 * gridRow)]->SetText("");
+  WriteTexts(monitorScreen.ChText, (gridRow - 1) * screens::kCellsPerGridRow + 1,
+             std::vector<std::string>(screens::kCellsPerGridRow));
+  WriteTexts(monitorScreen.ChTextHeader, 2 * gridRow - 1, std::vector<std::string>(2));
   return gridRow + 1;
 }
 
