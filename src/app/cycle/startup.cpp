@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "protocol/lights/random_generator.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -39,7 +38,7 @@ void MainWindow::Event_Open() {
   Get<ui::Label>("ErrorBanner").SetText(cycle.ErrorTextNext);
   Get<ui::Label>("ErrorBanner").SetVisible(true);
 
-  Ran3init(platform_.clock.Ticks());
+  lights.Random.Ran3init(platform_.clock.Ticks());
 
   const platform::AppFolder& folder = platform_.appFolder;
   const std::string title = folder.path.empty() ? kProgramName : std::string(kProgramName) + "    " + folder.Name();
