@@ -29,7 +29,7 @@ class DataMenuEndToEnd : public ::testing::Test, protected testing::PtyRig {
     window.Ui().OpenControls();
     ASSERT_TRUE(window.OpenWindow());
     window.settings.CommPort = "ZentravikHOBX";
-    window.cycle.TestMode = -1;
+    window.cycle.TestMode.SwitchOn();
     desktop.Show(window.Ui());
     widget = desktop.WidgetOf(window.Ui());
     ASSERT_TRUE(TickUntil([&] { return window.exchange.SerialPortOpen; }));
@@ -105,7 +105,7 @@ TEST_F(DataMenuEndToEnd, LevelsThenAHighSpeedDumpChosenFromTheMenu) {
     for (const sim::Report& r : Answers()) {
       if (r.address == 1 && r.command == 0x80) dumps.push_back(r);
     }
-    return !dumps.empty() && window.exchange.HSDumpMode == 0;
+    return !dumps.empty() && window.exchange.HSDumpMode == DumpPhase::Off;
   }, 600));
   // The stream reached the plot whole, and the dump's end put the menu back on "Counts".
   ASSERT_EQ(dumps.front().dump.size(), 64u * 4);

@@ -67,7 +67,7 @@ void MainWindow::ShowDataScreen(bool show) {
   ShowStatusRow(*this, show);
   for (int i = 1; i <= kCells; ++i) monitorScreen.ChText[i]->SetVisible(show);
   for (int j = 1; j <= kHeaders; ++j) monitorScreen.ChTextHeader[j]->SetVisible(show);
-  const bool testControls = show && cycle.TestMode < 0;
+  const bool testControls = show && cycle.TestMode.On();
   for (const char* name : kTestModeControls) Ui().Find(name).SetVisible(testControls);
   BuildDataKindLabels(*this, show);
   SetShowDataType();

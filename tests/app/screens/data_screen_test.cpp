@@ -152,12 +152,16 @@ TEST_F(DataScreen, StatusRowGridAndLinesGoWithTheScreen) {
 TEST_F(DataScreen, TestModeControlsShowOnlyWithTheScreenInTestMode) {
   const char* controls[] = {"DataSelectMenu", "ChannelSelectMenu", "ChanMinMax", "TotalsLabel"};
   const struct {
-    int64_t testMode;
+    bool testMode;
     bool show;
     bool seen;
-  } cases[] = {{-1, true, true}, {-1, false, false}, {0, true, false}, {0, false, false}};
+  } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
   for (const auto& c : cases) {
-    w.cycle.TestMode = c.testMode;
+    if (c.testMode) {
+      w.cycle.TestMode.SwitchOn();
+    } else {
+      w.cycle.TestMode.ForgetKeys();
+    }
     w.ShowDataScreen(c.show);
     for (const char* name : controls) {
       EXPECT_EQ(w.Ui().Find(name).Visible(), c.seen) << name << " test mode " << c.testMode << " show " << c.show;

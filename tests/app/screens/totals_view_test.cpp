@@ -21,7 +21,7 @@ class TotalsView : public testing::DataPageFixture {
     w.schedule.ReadingDateString = "5 Mar 24";
     w.schedule.ReadingTimeString = "07:08:09";
     w.display.MonSingle = kMonitor;
-    w.cycle.TestMode = -1;
+    w.cycle.TestMode.SwitchOn();
     w.Get<ui::Label>("ChanMinMax").SetVisible(true);
   }
 
