@@ -17,7 +17,6 @@
 #include "app/screens/plot_window.h"
 #include "app/screens/window_design.h"
 #include "protocol/datafiles/running_totals.h"
-#include "protocol/link/data_type_choice.h"
 #include "protocol/link/addresses.h"
 #include "protocol/link/data_rows.h"
 #include "protocol/settings/settings.h"
@@ -128,8 +127,6 @@ class MainWindow {
   // Turns the data-kind squares into SaveCommandString and the block mask, and
   // broadcasts the mask when it is not 0 (true: an exchange is under way).
   bool GoMonitorControl();
-  // The data-kind squares of the preferences page that are on.
-  link::DataChoice ChosenDataTypes();
   // Writes the reply time of the chosen data kinds to the preferences page.
   void ShowUplinkDelay();
   // High-speed dump and its plot window (link/hs_dump.cpp, screens/dump_plot.cpp). The receiver hands
@@ -190,6 +187,8 @@ class MainWindow {
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
   void ReadWriteSettingFile(bool write);
+  // The data-kind squares show the data kinds chosen (prefs/data_kind_squares.cpp).
+  void ShowDataKinds();
   // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
   prefs::StartAnchors PulseAnchors() const;
   void ChangeMonRange(bool minSide, bool up);

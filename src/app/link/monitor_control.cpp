@@ -3,15 +3,10 @@
 #include "app/main_window.h"
 #include "protocol/link/data_type_choice.h"
 #include "protocol/link/frames.h"
-#include "app/prefs/data_kind_squares.h"
 
 namespace krv {
 
 namespace {
-
-bool SquareOn(MainWindow& window, const char* name) {
-  return window.Get<ui::RoundRectangle>(name).FillColor() != prefs::kSquareOff;
-}
 
 // The decimal mark of the user's locale, which the program adopts at start-up.
 char LocaleDecimalMark() {
@@ -21,22 +16,8 @@ char LocaleDecimalMark() {
 
 }  // namespace
 
-// The two hidden squares "Ch 4" and "Ch 1+2" take no part.
-link::DataChoice MainWindow::ChosenDataTypes() {
-  return {.moves = SquareOn(*this, "ImportMovesBox"),
-          .counts = SquareOn(*this, "ImportCountsBox"),
-          .dwell = SquareOn(*this, "ImportDwellBox"),
-          .latency = SquareOn(*this, "ImportLatencyBox"),
-          .rest = SquareOn(*this, "ImportRestBox"),
-          .position = SquareOn(*this, "ImportPositionBox"),
-          .total = SquareOn(*this, "ExportTotalBox"),
-          .half = SquareOn(*this, "ExportHalfBox"),
-          .quad = SquareOn(*this, "ExportQuadBox"),
-          .beam = SquareOn(*this, "ExportBeamBox")};
-}
-
 bool MainWindow::GoMonitorControl() {
-  const link::DataChoice choice = ChosenDataTypes();
+  const link::DataChoice& choice = settings.DataKinds;
   exchange.SaveCommandString = link::SaveCodes(choice);
   const uint16_t mask = link::BlockMask(choice);
   exchange.EnhancedActive = mask != 0;
@@ -47,7 +28,7 @@ bool MainWindow::GoMonitorControl() {
 }
 
 void MainWindow::ShowUplinkDelay() {
-  const float seconds = link::UplinkDelaySeconds(ChosenDataTypes());
+  const float seconds = link::UplinkDelaySeconds(settings.DataKinds);
   Get<ui::Label>("UplinkDelayLabel").SetText(link::UplinkDelayText(seconds, LocaleDecimalMark()));
 }
 

@@ -40,7 +40,7 @@ void ShowStatusRow(MainWindow& w, bool show) {
 // Labels 0..n-1 carry the kinds acquired, the rest are hidden and empty; a kind
 // shown that is no longer acquired gives way to the first label's.
 void BuildDataKindLabels(MainWindow& w, bool show) {
-  const std::vector<screens::DataKindLabel> kinds = screens::DataKindLabels(w.ChosenDataTypes());
+  const std::vector<screens::DataKindLabel> kinds = screens::DataKindLabels(w.settings.DataKinds);
   bool found = false;
   for (int k = 0; k < screens::kDataKindLabels; ++k) {
     ui::Label& label = w.Get<ui::Label>("ShowDataTypeLabel", k);

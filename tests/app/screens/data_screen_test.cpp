@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/prefs/data_kind_squares.h"
 #include "app/screens/data_page_fixture.h"
 #include "app/screens/status_colors.h"
 #include "ui/controls.h"
@@ -14,12 +13,15 @@ namespace {
 
 class DataScreen : public testing::DataPageFixture {
  protected:
-  // Switches exactly the named Acquire squares on.
-  void Acquire(std::vector<const char*> on) {
-    for (const char* square : prefs::kAcquireSquares) {
-      const bool chosen = std::find(on.begin(), on.end(), std::string(square)) != on.end();
-      w.Get<ui::RoundRectangle>(square).SetFillColor(chosen ? prefs::kSquareOn : prefs::kSquareOff);
-    }
+  // Acquires exactly the named kinds: M C D L R P.
+  void Acquire(std::string_view kinds) {
+    link::DataChoice& c = w.settings.DataKinds;
+    c.moves = kinds.find('M') != std::string_view::npos;
+    c.counts = kinds.find('C') != std::string_view::npos;
+    c.dwell = kinds.find('D') != std::string_view::npos;
+    c.latency = kinds.find('L') != std::string_view::npos;
+    c.rest = kinds.find('R') != std::string_view::npos;
+    c.position = kinds.find('P') != std::string_view::npos;
   }
   ui::Label& KindLabel(int k) { return w.Get<ui::Label>("ShowDataTypeLabel", k); }
 
@@ -38,20 +40,20 @@ class DataScreen : public testing::DataPageFixture {
 
 using Labels = std::vector<std::string>;
 
-TEST_F(DataScreen, KindLabelsFollowTheAcquireSquares) {
+TEST_F(DataScreen, KindLabelsFollowTheKindsAcquired) {
   const struct {
-    std::vector<const char*> squares;
+    const char* kinds;
     Labels shown;
   } cases[] = {
-      {{"ImportMovesBox", "ImportCountsBox", "ImportDwellBox", "ImportLatencyBox", "ImportRestBox", "ImportPositionBox"},
+      {"MCDLRP",
        {"Moves 55 shown", "Counts 55 shown", "Dwell 55 shown", "Latency 55 shown", "Rest / Position 120 shown"}},
-      {{"ImportCountsBox", "ImportPositionBox"}, {"Counts 55 shown", "Position 120 shown", "", "", ""}},
-      {{"ImportRestBox"}, {"Rest 120 shown", "", "", "", ""}},
-      {{"ImportLatencyBox", "ImportMovesBox"}, {"Moves 55 shown", "Latency 55 shown", "", "", ""}},
-      {{}, {"", "", "", "", ""}},
+      {"CP", {"Counts 55 shown", "Position 120 shown", "", "", ""}},
+      {"R", {"Rest 120 shown", "", "", "", ""}},
+      {"LM", {"Moves 55 shown", "Latency 55 shown", "", "", ""}},
+      {"", {"", "", "", "", ""}},
   };
   for (const auto& c : cases) {
-    Acquire(c.squares);
+    Acquire(c.kinds);
     w.ShowDataScreen(true);
     EXPECT_EQ(KindLabels(), c.shown);
     // Hidden with the screen: the same texts and widths, none shown.
@@ -65,19 +67,19 @@ TEST_F(DataScreen, KindLabelsFollowTheAcquireSquares) {
 }
 
 TEST_F(DataScreen, TheKindShownFallsBackToTheFirstLabelWhenNoLongerAcquired) {
-  Acquire({"ImportDwellBox", "ImportLatencyBox"});
+  Acquire("DL");
   w.display.ShowDataType = w.display.ShowDataTypeNext = "latency";  // differs in case only: still found
   w.ShowDataScreen(true);
   EXPECT_EQ(w.display.ShowDataType, "latency");
   EXPECT_EQ(KindLabel(1).TextColor(), screens::kBlack);
   EXPECT_EQ(KindLabel(0).TextColor(), screens::kGrey);
 
-  Acquire({"ImportDwellBox", "ImportRestBox"});
+  Acquire("DR");
   w.ShowDataScreen(false);
   EXPECT_EQ(w.display.ShowDataType, "Dwell");
   EXPECT_EQ(w.display.ShowDataTypeNext, "Dwell");
 
-  Acquire({});
+  Acquire("");
   w.ShowDataScreen(true);
   EXPECT_EQ(w.display.ShowDataType, "");
   EXPECT_EQ(w.display.ShowDataTypeNext, "");
@@ -86,9 +88,9 @@ TEST_F(DataScreen, TheKindShownFallsBackToTheFirstLabelWhenNoLongerAcquired) {
 }
 
 TEST_F(DataScreen, GoingFromFiveLabelsToTwoLeavesNoneOfTheOthersBehind) {
-  Acquire({"ImportMovesBox", "ImportCountsBox", "ImportDwellBox", "ImportLatencyBox", "ImportRestBox"});
+  Acquire("MCDLR");
   w.ShowDataScreen(true);
-  Acquire({"ImportCountsBox", "ImportDwellBox"});
+  Acquire("CD");
   for (const bool show : {true, false}) {
     w.ShowDataScreen(show);
     for (int k = 2; k < 5; ++k) {
@@ -99,7 +101,7 @@ TEST_F(DataScreen, GoingFromFiveLabelsToTwoLeavesNoneOfTheOthersBehind) {
 }
 
 TEST_F(DataScreen, PressingAKindLabelOnlyAsksForIt) {
-  Acquire({"ImportMovesBox", "ImportCountsBox", "ImportDwellBox", "ImportLatencyBox", "ImportRestBox"});
+  Acquire("MCDLR");
   w.display.ShowDataType = w.display.ShowDataTypeNext = "Dwell";
   w.ShowDataScreen(true);
   ASSERT_EQ(KindLabel(2).TextColor(), screens::kBlack);
