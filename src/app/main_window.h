@@ -146,6 +146,8 @@ class MainWindow {
   std::string AppendPendingRows(int64_t unit);
 
   // ---- Main window screens (screens/)
+  // Applies the requested selections and redraws, last in every tick
+  // (app/screens/display_refresh.cpp).
   void RefreshDisplay(bool refreshSingle);
 
   // Data screen (screens/data_screen.cpp): shows or hides the single-monitor
@@ -165,6 +167,20 @@ class MainWindow {
   void ShowTotalsView();
   void TotalsReset();
   bool TotalsLabel_MouseDown(ui::Label& label, int x, int y);
+
+  // Selection labels (app/screens/selection_labels.cpp): each click only writes
+  // the ...Next requests.
+  bool PrefsLabel_MouseDown(ui::Label& label, int x, int y);
+  bool LightsLabel_MouseDown(ui::Label& label, int x, int y);
+  bool MonitorStatusLabel_MouseDown(ui::Label& label, int x, int y);
+  bool LiveText_MouseDown(ui::Label& label, int x, int y);
+  bool FileText_MouseDown(ui::Label& label, int x, int y);
+  bool MonitorDataLabel_MouseDown(ui::Label& label, int x, int y);
+  void MonitorDataLabel_MouseUp(ui::Label& label, int x, int y);
+  bool HelpLabel_MouseDown(ui::Label& label, int x, int y);
+  void HelpLabel_Open(ui::Label& label);
+  // Marks "Current Data" (live) or "Latest Reading" black and the other grey.
+  void SetLiveFile(bool live);
 
   // Frame handlers (screens/frame_handlers.cpp)
   bool QuitText_MouseDown(ui::Label& label, int x, int y);
@@ -191,6 +207,8 @@ class MainWindow {
   void ShowDataKinds();
   // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
   prefs::StartAnchors PulseAnchors() const;
+  // Preferences page: shown (true) or left (false).
+  void ShowPrefScreen(bool show);
   void ChangeMonRange(bool minSide, bool up);
   void ChangeMonSingle(bool up, bool stepIt);
 
@@ -209,6 +227,8 @@ class MainWindow {
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
+  // Lights page: shown (true) or left (false).
+  void ShowLightScreen(bool show);
 
   // ---- Help viewer (app/help/)
   // Shows the one help window: made on first use, made again as new after the

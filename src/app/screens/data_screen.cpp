@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "protocol/time/text_compare.h"
 #include "app/screens/data_kind_labels.h"
+#include "app/screens/selection.h"
 #include "app/screens/status_colors.h"
 
 namespace krv {
@@ -15,13 +16,10 @@ constexpr const char* kTestModeControls[] = {"DataSelectMenu", "ChannelSelectMen
 constexpr const char* kGridLines[] = {"LineDataLeft", "LineDataRight", "LineData1", "LineData2", "LineData3"};
 
 void ShowSelectionLabels(MainWindow& w, bool show) {
-  if (show) {
-    w.Get<ui::Label>("MonitorDataLabel").SetTextColor(screens::kBlack);
-    w.Get<ui::Label>(w.display.LiveData ? "LiveText" : "FileText").SetTextColor(screens::kBlack);
-    return;
+  MarkScreenLabels(w, "MonitorDataLabel", show);
+  if (!show) {
+    for (int arrow = 0; arrow <= 1; ++arrow) w.Get<ui::PopupArrow>("PopupArrowLR", arrow).SetVisible(false);
   }
-  for (const char* name : {"MonitorDataLabel", "FileText", "LiveText"}) w.Get<ui::Label>(name).SetTextColor(screens::kGrey);
-  for (int arrow = 0; arrow <= 1; ++arrow) w.Get<ui::PopupArrow>("PopupArrowLR", arrow).SetVisible(false);
 }
 
 // Status box 1 and its label double as the status row of the monitor shown.
