@@ -57,7 +57,13 @@ class ProgramRun : public ::testing::Test {
     return done();
   }
   bool ReadingDone() {
-    return RunUntil([&] { return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData; }, 25000);
+    // The first reading may come before the monitors were asked for typed data.
+    return RunUntil(
+        [&] {
+          return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData &&
+                 w().rows.EnhancedDataRcvdFlag[1 + kReadingCopy];
+        },
+        35000);
   }
 
   void Mouse(QEvent::Type type, QPoint at) {
