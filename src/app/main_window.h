@@ -149,7 +149,24 @@ class MainWindow {
   // Applies the requested selections and redraws, last in every tick
   // (app/screens/display_refresh.cpp).
   void RefreshDisplay(bool refreshSingle);
+
+  // Data screen (screens/data_screen.cpp): shows or hides the single-monitor
+  // view and rebuilds its data-kind labels from the Acquire squares.
+  void ShowDataScreen(bool show);
+  void SetShowDataType();
+  bool ShowDataTypeLabel_MouseDown(ui::Label& label, int x, int y);
+
+  // Channel grid (screens/monitor_data.cpp). ShowMonitorRow draws one section
+  // of a data row from grid row `first` on and returns the next free grid row.
+  void ShowMonitorData(int64_t status);
+  int64_t ShowMonitorRow(int64_t row, std::string_view kind, std::string_view tag, int64_t first);
+  int64_t ShowMonitorRowBlank(int64_t gridRow);
+  bool PopupArrowLR_MouseDown(ui::PopupArrow& arrow, int x, int y);
+
+  // Totals view of test mode (screens/totals_view.cpp)
+  void ShowTotalsView();
   void TotalsReset();
+  bool TotalsLabel_MouseDown(ui::Label& label, int x, int y);
 
   // Selection labels (app/screens/selection_labels.cpp): each click only writes
   // the ...Next requests.
@@ -164,15 +181,6 @@ class MainWindow {
   void HelpLabel_Open(ui::Label& label);
   // Marks "Current Data" (live) or "Latest Reading" black and the other grey.
   void SetLiveFile(bool live);
-
-  // Data screen and its channel grid
-  void ShowDataScreen(bool show);
-  void SetShowDataType();
-  void ShowMonitorData(int64_t status);
-  // Draws a row group of the grid from grid row `first`; the next free row.
-  int64_t ShowMonitorRow(int64_t monitor, const std::string& kind, const std::string& tag, int64_t first);
-  // Clears grid row `row`; row + 1.
-  int64_t ShowMonitorRowBlank(int64_t row);
 
   // Frame handlers (screens/frame_handlers.cpp)
   bool QuitText_MouseDown(ui::Label& label, int x, int y);
