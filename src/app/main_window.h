@@ -133,8 +133,22 @@ class MainWindow : public WindowState {
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
   void ReadWriteSettingFile(bool write);
-  void ChangeMonRange(bool minSide, bool up);
   void ChangeMonSingle(bool up, bool stepIt);
+
+  // Preferences page (app/prefs/): each handler writes its own label at once;
+  // bringing the page up writes them all.
+  void ShowPrefScreen(bool show);
+  void ShowUpdateInt();
+  void ShowTapInterval();
+  bool MonRangeText_MouseDown(ui::Label& label, int x, int y);
+  void MonRangeText_MouseUp(ui::Label& label, int x, int y);
+  void ChangeMonRange(bool minSide, bool up);
+  bool UpdIntText_MouseDown(ui::Label& label, int x, int y);
+  bool TapCountLabel_MouseDown(ui::Label& label, int x, int y);
+  bool TapIntLabel_MouseDown(ui::Label& label, int x, int y);
+  bool TapNowLabel_MouseDown(ui::Label& label, int x, int y);
+  // The one handler of the twelve data-kind squares.
+  bool DataKindSquare_MouseDown(ui::RoundRectangle& square, int x, int y);
 
   // ---- Lights and environment control (lights/)
 

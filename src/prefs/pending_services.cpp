@@ -4,8 +4,6 @@
 
 namespace krv {
 
-void MainWindow::ChangeMonRange(bool, bool) {}
-
 void MainWindow::ChangeMonSingle(bool, bool) {}
 
 }  // namespace krv

@@ -5,8 +5,7 @@ namespace krv {
 ui::WindowRecord MainWindowRecord() { return {.title = "KRVSystem3", .width = 720, .height = 435}; }
 
 std::vector<const DesignGroup*> MainWindowDesign() {
-  return {&PanelDesign(), &FrameDesign(), &DataPageDesign(), &PendingPrefsDesign(), &PortListDesign(), &DataKindSquaresDesign(), &UplinkDelayDesign(),
-          &LightsPageDesign()};
+  return {&PanelDesign(), &FrameDesign(), &DataPageDesign(), &PrefsPageDesign(), &LightsPageDesign()};
 }
 
 const DesignGroup& PanelDesign() {

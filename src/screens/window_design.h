@@ -33,15 +33,8 @@ const DesignGroup& FrameDesign();
 // The data page (screens/data_page_design.cpp).
 const DesignGroup& DataPageDesign();
 
-// The data-kind check squares of the preferences page (prefs/data_kind_squares_design.cpp).
-const DesignGroup& DataKindSquaresDesign();
-
-// The serial-port list of the preferences page (app/port_list_design.cpp).
-const DesignGroup& PortListDesign();
-// The preferences page's controls not built yet (prefs/pending_design.cpp).
-const DesignGroup& PendingPrefsDesign();
-// The uplink-delay estimate of the preferences page (link/uplink_delay_design.cpp).
-const DesignGroup& UplinkDelayDesign();
+// The preferences page (app/prefs/prefs_page_design.cpp).
+const DesignGroup& PrefsPageDesign();
 
 // The lights page (screens/lights_page_design.cpp).
 const DesignGroup& LightsPageDesign();

@@ -1,0 +1,37 @@
+#include "app/main_window.h"
+#include "protocol/settings/page_steps.h"
+#include "protocol/settings/page_texts.h"
+
+namespace krv {
+
+namespace {
+constexpr int64_t kHoldRangeFirst = 130;
+constexpr int64_t kHoldRangeLast = 131;
+}  // namespace
+
+// The left half steps the first monitor, the right half the last; the upper
+// half counts up. The halves are exact (x 0..49 of 100 is the left half). The
+// press steps at once and the timer repeats the step while it is held.
+bool MainWindow::MonRangeText_MouseDown(ui::Label& label, int x, int y) {
+  const bool up = 2 * y < label.Height();
+  const bool firstSide = 2 * x < label.Width();
+  MouseGo = firstSide ? kHoldRangeFirst : kHoldRangeLast;
+  MouseGoUp = up;
+  ChangeMonRange(firstSide, up);
+  return true;
+}
+
+// The new range is kept at the release, whether or not a step changed it.
+void MainWindow::MonRangeText_MouseUp(ui::Label&, int, int) {
+  MouseGo = 0;
+  SaveChanges = true;
+}
+
+void MainWindow::ChangeMonRange(bool minSide, bool up) {
+  const prefs::MonitorRange range = prefs::StepMonitorRange({MonitorMin, MonitorMax}, minSide, up);
+  MonitorMin = range.first;
+  MonitorMax = range.last;
+  Get<ui::Label>("MonRangeText").SetText(prefs::MonitorRangeText(MonitorMin, MonitorMax));
+}
+
+}  // namespace krv
