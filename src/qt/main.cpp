@@ -2,12 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/main_window.h"
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/shell.h"
-#include "qt_desktop.h"
-#include "qt_serial_port.h"
+#include "program.h"
 
 int main(int argc, char* argv[]) {
   const char* display = std::getenv("DISPLAY");
@@ -17,24 +13,12 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "KRVSystem3: no display found, running headless (acquisition goes on with the settings file)\n");
   }
   QApplication app(argc, argv);
-  krv::platform::SystemClock clock;
-  krv::qt::QtSerialPort port;
-  krv::platform::PosixFileSystem files;
-  krv::platform::PosixShell shell;
-  const krv::platform::AppFolder folder = krv::platform::ExecutableFolder();
-  krv::MainWindow window(krv::PlatformServices{clock, port, files, shell, folder});
-
-  krv::qt::QtDesktop desktop;
-  window.Ui().SetDesktop(desktop);
-  window.Ui().Dispatch([&] { window.App_Open(); });
-  window.Ui().OpenControls();
+  krv::qt::Program program(krv::platform::ExecutableFolder());
   // The window's Open handler starts the timer as its last step; without it
   // nothing would ever be acquired, so the program ends.
-  if (!window.OpenWindow()) {
+  if (!program.Start()) {
     std::fprintf(stderr, "KRVSystem3: start-up failed, see KRVSystem3Log.txt\n");
     return 1;
   }
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { window.Ui().Dispatch([&] { window.Event_Close(); }); });
-  desktop.Show(window.Ui());
   return app.exec();
 }
