@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
 #include "app/main_window.h"
 #include "platform/clock.h"
@@ -20,21 +21,23 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Opens the application and the window and shows it; the window's Close
-  // handler runs when the application quits. False when the window's start-up
-  // failed (its timer never started).
+  // Builds the window, opens the application and the window and shows it; the
+  // window's Close runs when the application quits. False when the window
+  // could not be built (logged by it) or its start-up failed (its timer never
+  // started).
   bool Start();
 
-  MainWindow& Window() { return window_; }
-  // The window's widget once started.
-  WindowWidget* Widget() { return desktop_.WidgetOf(window_.Ui()); }
+  // The window, once Start built it.
+  MainWindow& Window() { return *window_; }
+  WindowWidget* Widget() { return desktop_.WidgetOf(window_->Ui()); }
 
  private:
+  platform::AppFolder folder_;
   platform::SystemClock clock_;
   QtSerialPort port_;
   platform::PosixFileSystem files_;
   platform::PosixShell shell_;
-  MainWindow window_;
+  std::unique_ptr<MainWindow> window_;
   QtDesktop desktop_;
   // Ends the connection to the application's quit with the program.
   QObject quitContext_;
