@@ -91,7 +91,7 @@ TEST(PrefsPageEndToEnd, ClicksOnThePageReachTheMonitorsTheFilesAndTheSettingsFil
   qt::WindowWidget& widget = *program.Widget();
   auto label = [&](const char* name, int index = ui::kNoIndex) -> ui::Label& { return w.Get<ui::Label>(name, index); };
   ASSERT_TRUE(RunUntil([&] { return label("PortList", 0).Text() == "ZentravikHOBX"; }, std::chrono::seconds(5)));
-  EXPECT_FALSE(w.SerialPortOpen) << "no port is chosen without a settings file";
+  EXPECT_FALSE(w.exchange.SerialPortOpen) << "no port is chosen without a settings file";
 
   // The page comes up as the end of a tick brings it up.
   w.Ui().Dispatch([&] {
@@ -100,7 +100,7 @@ TEST(PrefsPageEndToEnd, ClicksOnThePageReachTheMonitorsTheFilesAndTheSettingsFil
   });
   widget.Sync();
   Click(widget, label("PortList", 0), 20, 10);
-  ASSERT_TRUE(RunUntil([&] { return w.SerialPortOpen; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(RunUntil([&] { return w.exchange.SerialPortOpen; }, std::chrono::seconds(5)));
   for (int click = 0; click < 2; ++click) Click(widget, label("MonRangeText"), 80, 4);
   for (int click = 0; click < 15; ++click) Click(widget, label("UpdIntText"), 50, 20);
   Click(widget, w.Get<ui::RoundRectangle>("ImportDwellBox"), 5, 5);
@@ -109,12 +109,12 @@ TEST(PrefsPageEndToEnd, ClicksOnThePageReachTheMonitorsTheFilesAndTheSettingsFil
   EXPECT_EQ(label("UplinkDelayLabel").Text(), "Uplink delay: 1.0 sec");
   // The new interval's multiple has begun, so a reading starts at once; the
   // picture of the page is kept in the build folder for a look by eye.
-  ASSERT_TRUE(RunUntil([&] { return w.CollectingData; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(RunUntil([&] { return w.schedule.CollectingData; }, std::chrono::seconds(5)));
   EXPECT_TRUE(widget.grab().toImage().save(KRV_BUILD_DIR "/prefs_page.png"));
   const auto settingsFile = programFolder.path() / "KRVSystem3 Settings.txt";
   EXPECT_FALSE(std::filesystem::exists(settingsFile)) << "kept only at the end of a reading";
 
-  ASSERT_TRUE(RunUntil([&] { return w.ReadingIndex >= 4 && !w.CollectingData; }, std::chrono::seconds(60)));
+  ASSERT_TRUE(RunUntil([&] { return w.schedule.ReadingIndex >= 4 && !w.schedule.CollectingData; }, std::chrono::seconds(60)));
 
   // The typed monitor was asked for dwell, and sent just that.
   EXPECT_EQ(bus.BlockMask(kTypedMonitor), 0x0040);

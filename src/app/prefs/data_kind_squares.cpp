@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "prefs/data_kind_squares.h"
+#include "app/prefs/data_kind_squares.h"
 
 namespace krv {
 
@@ -9,7 +9,7 @@ namespace krv {
 bool MainWindow::DataKindSquare_MouseDown(ui::RoundRectangle& square, int, int) {
   square.SetFillColor(square.FillColor() != prefs::kSquareOff ? prefs::kSquareOff : prefs::kSquareOn);
   if (!prefs::StoredOnly(square.Name())) ShowUplinkDelay();
-  SaveChanges = true;
+  schedule.SaveChanges = true;
   return false;
 }
 

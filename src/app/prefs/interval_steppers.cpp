@@ -15,13 +15,13 @@ void StepInterval(MainWindow& w, std::span<const int64_t> list, int64_t& interva
   if (!step.listed) w.WriteFaultLog(notListed);
   if (step.value == interval) return;
   interval = step.value;
-  w.SaveChanges = true;
+  w.schedule.SaveChanges = true;
 }
 
 }  // namespace
 
 bool MainWindow::UpdIntText_MouseDown(ui::Label& label, int, int y) {
-  StepInterval(*this, prefs::kReadingIntervals, UpdateInt, prefs::UpperHalf(y, label.Height()), "Update Interval");
+  StepInterval(*this, prefs::kReadingIntervals, settings.UpdateInt, prefs::UpperHalf(y, label.Height()), "Update Interval");
   ShowUpdateInt();
   return false;
 }
@@ -29,7 +29,7 @@ bool MainWindow::UpdIntText_MouseDown(ui::Label& label, int, int y) {
 // The settings file takes any tap interval from 1 to 60 minutes, so one that
 // is not in the list can come from there.
 bool MainWindow::TapIntLabel_MouseDown(ui::Label& label, int, int y) {
-  StepInterval(*this, prefs::kTapIntervals, TapInterval, prefs::UpperHalf(y, label.Height()), "Tap Interval List");
+  StepInterval(*this, prefs::kTapIntervals, settings.TapInterval, prefs::UpperHalf(y, label.Height()), "Tap Interval List");
   ShowTapInterval();
   return false;
 }

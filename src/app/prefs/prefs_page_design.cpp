@@ -1,6 +1,6 @@
 #include "app/main_window.h"
-#include "prefs/data_kind_squares.h"
-#include "screens/window_design.h"
+#include "app/prefs/data_kind_squares.h"
+#include "app/screens/window_design.h"
 
 namespace krv {
 

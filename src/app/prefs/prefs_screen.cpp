@@ -17,17 +17,17 @@ void MainWindow::ShowPrefScreen(bool show) {
   Get<ui::Label>("PrefsLabel").SetTextColor(show ? kSelected : kNotSelected);
   if (!show) return;
   ShowUpdateInt();
-  Get<ui::Label>("MonRangeText").SetText(prefs::MonitorRangeText(MonitorMin, MonitorMax));
-  Get<ui::Label>("TapCountLabel").SetText(prefs::TapCountText(TapCount));
+  Get<ui::Label>("MonRangeText").SetText(prefs::MonitorRangeText(settings.MonitorMin, settings.MonitorMax));
+  Get<ui::Label>("TapCountLabel").SetText(prefs::TapCountText(settings.TapCount));
   ShowTapInterval();
   ShowUplinkDelay();
 }
 
 void MainWindow::ShowUpdateInt() {
-  UpdateInt = std::clamp<int64_t>(UpdateInt, 1, kLongestInterval);
-  Get<ui::Label>("UpdIntText").SetText(prefs::ReadingIntervalText(UpdateInt));
+  settings.UpdateInt = std::clamp<int64_t>(settings.UpdateInt, 1, kLongestInterval);
+  Get<ui::Label>("UpdIntText").SetText(prefs::ReadingIntervalText(settings.UpdateInt));
 }
 
-void MainWindow::ShowTapInterval() { Get<ui::Label>("TapIntLabel").SetText(prefs::TapIntervalText(TapInterval)); }
+void MainWindow::ShowTapInterval() { Get<ui::Label>("TapIntLabel").SetText(prefs::TapIntervalText(settings.TapInterval)); }
 
 }  // namespace krv

@@ -15,23 +15,23 @@ constexpr int64_t kHoldRangeLast = 131;
 bool MainWindow::MonRangeText_MouseDown(ui::Label& label, int x, int y) {
   const bool up = 2 * y < label.Height();
   const bool firstSide = 2 * x < label.Width();
-  MouseGo = firstSide ? kHoldRangeFirst : kHoldRangeLast;
-  MouseGoUp = up;
+  cycle.MouseGo = firstSide ? kHoldRangeFirst : kHoldRangeLast;
+  cycle.MouseGoUp = up;
   ChangeMonRange(firstSide, up);
   return true;
 }
 
 // The new range is kept at the release, whether or not a step changed it.
 void MainWindow::MonRangeText_MouseUp(ui::Label&, int, int) {
-  MouseGo = 0;
-  SaveChanges = true;
+  cycle.MouseGo = 0;
+  schedule.SaveChanges = true;
 }
 
 void MainWindow::ChangeMonRange(bool minSide, bool up) {
-  const prefs::MonitorRange range = prefs::StepMonitorRange({MonitorMin, MonitorMax}, minSide, up);
-  MonitorMin = range.first;
-  MonitorMax = range.last;
-  Get<ui::Label>("MonRangeText").SetText(prefs::MonitorRangeText(MonitorMin, MonitorMax));
+  const prefs::MonitorRange range = prefs::StepMonitorRange({settings.MonitorMin, settings.MonitorMax}, minSide, up);
+  settings.MonitorMin = range.first;
+  settings.MonitorMax = range.last;
+  Get<ui::Label>("MonRangeText").SetText(prefs::MonitorRangeText(settings.MonitorMin, settings.MonitorMax));
 }
 
 }  // namespace krv

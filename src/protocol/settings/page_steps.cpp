@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/text_number.h"
+#include "protocol/time/text_number.h"
 
 namespace krv::prefs {
 

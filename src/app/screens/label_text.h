@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/time/text_compare.h"
+#include "ui/controls.h"
+
+namespace krv {
+
+// A label's text is written only when the new text differs, ignoring case.
+inline void WriteLabelText(ui::Label& label, const std::string& text) {
+  if (!EqualsIgnoringCase(label.Text(), text)) label.SetText(text);
+}
+
+}  // namespace krv
