@@ -12,6 +12,7 @@
 #include "app/link/exchange_state.h"
 #include "app/platform_services.h"
 #include "app/screens/display_selection.h"
+#include "app/screens/frame_controls.h"
 #include "app/screens/monitor_screen_controls.h"
 #include "app/screens/plot_window.h"
 #include "app/screens/window_design.h"
@@ -24,10 +25,16 @@
 namespace krv {
 
 struct TimerTick;
+namespace prefs {
+struct StartAnchors;
+}  // namespace prefs
 
 // The one main window: the program's state in groups named by what uses them,
 // and every operation on it. Each area defines its methods in its own folder.
 class MainWindow {
+  PlatformServices platform_;
+  ui::Window ui_;
+
  public:
   // Builds the controls of the design (the main window's own unless a test gives
   // another). A design that cannot be built is logged as an unhandled exception
@@ -50,6 +57,9 @@ class MainWindow {
   LightsState lights;               // outlets in use, light requests, pulse anchors
   MonitorScreenControls monitorScreen;
   LightsPageControls lightsPage;
+  // The controls of the window's design used often, found once at construction
+  // (last: a design that fails is logged through the state above).
+  const FrameControls controls;
 
   // Time base (cycle/time_base.cpp)
   int64_t GetTime();
@@ -160,6 +170,8 @@ class MainWindow {
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
   void ReadWriteSettingFile(bool write);
+  // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
+  prefs::StartAnchors PulseAnchors() const;
   void ChangeMonSingle(bool up, bool stepIt);
 
   // Preferences page (app/prefs/): each handler writes its own label at once;
@@ -201,7 +213,7 @@ class MainWindow {
   HelpWindow* HelpWindowInstance() { return helpWindow_.get(); }
 
  private:
-  void CreateControls(const std::vector<const DesignGroup*>& design);
+  FrameControls CreateControls(const std::vector<const DesignGroup*>& design);
   void TickPrologue(TimerTick& tick);
   void RunState(TimerTick& tick);
   void TraceState();
@@ -219,8 +231,6 @@ class MainWindow {
   PlotWindow& UsePlotWindow();
   void PlotDumpSamples();
 
-  PlatformServices platform_;
-  ui::Window ui_;
   std::unique_ptr<PlotWindow> plotWindow_;
   std::unique_ptr<HelpWindow> helpWindow_;
 };

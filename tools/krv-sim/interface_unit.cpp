@@ -264,11 +264,13 @@ uint16_t InterfaceUnit::BlockMask(int address) const {
   return unit ? unit->BlockMask() : 0;
 }
 
-int64_t InterfaceUnit::LightOnBits() const {
+LightState InterfaceUnit::Lights() const {
   std::lock_guard lock(mutex_);
   const Unit* unit = Find(kLightController);
-  return unit ? unit->OnBits() : 0;
+  return unit && unit->Lights() ? *unit->Lights() : LightState{};
 }
+
+int64_t InterfaceUnit::LightOnBits() const { return Lights().OnBits(); }
 
 void InterfaceUnit::SetChannels(int address, const std::vector<int64_t>& values) {
   std::lock_guard lock(mutex_);

@@ -75,6 +75,8 @@ class InterfaceUnit {
   int64_t TapsReceived(int address) const;
   uint16_t BlockMask(int address) const;
   int64_t LightOnBits() const;
+  // What the light controller at 125 was told (empty without one).
+  LightState Lights() const;
   void SetChannels(int address, const std::vector<int64_t>& values);
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,6 +39,31 @@ struct Report {
   std::map<unsigned, std::vector<int64_t>> blocks;   // typed blocks by type
   std::vector<int64_t> dump;                         // flag, A, B, C per dump sample
   std::string wire;                                  // the bytes after the echo, as sent
+};
+
+// One outlet of the light controller as the frames left it; times in tenths.
+struct SimOutlet {
+  bool on = false;
+  int64_t offTime = 0xFFFF;  // after the switch frame; 0xFFFF: not within the interval
+  int64_t rampTime = 0;
+  int64_t intensity = 0;
+};
+
+// What the light controller was told: its outlets, the rapid pulsing, and
+// every frame it took, whole and in order.
+struct LightState {
+  std::array<SimOutlet, 6> outlets{};
+  int64_t rapidPeriodMs = 0;
+  int64_t rapidOnMs = 0;
+  int64_t rapidOutlet = 0;
+  std::vector<std::string> frames;
+
+  // Bit k set: outlet k + 1 is on.
+  int64_t OnBits() const {
+    int64_t bits = 0;
+    for (size_t k = 0; k < outlets.size(); ++k) bits |= outlets[k].on ? int64_t{1} << k : 0;
+    return bits;
+  }
 };
 
 }  // namespace krv::sim

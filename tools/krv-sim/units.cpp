@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "krv-sim/light_controller.h"
 #include "krv-sim/wire.h"
 
 namespace krv::sim {
@@ -224,39 +225,6 @@ class TypedMonitor final : public Unit {
   uint16_t mask_ = 0;
 };
 
-// The light controller switches its outlets by the frames it is sent and
-// reports which are on.
-class LightController final : public Unit {
- public:
-  using Unit::Unit;
-
-  std::optional<std::string> Answer(uint8_t command, std::string_view arguments, Report& report) override {
-    if (command >= 0x20 && command <= 0x2F) {
-      const int shift = (command & 0x08) ? 3 : 0;
-      onBits_ = (onBits_ & ~(7 << shift)) | ((command & 7) << shift);
-      return std::nullopt;
-    }
-    if (command == 0x10 || command == 0x11 || command == 0x12) {
-      longStatus_ = true;
-      std::copy_n(arguments.begin(), std::min<size_t>(8, arguments.size()), extras_.begin());
-      return std::nullopt;
-    }
-    if (command != 0x0F) return std::nullopt;
-    report.statusByte = 0x00;
-    report.values = {onBits_};
-    if (config_.longLightStatus || longStatus_) {
-      for (const char c : extras_) report.values.push_back(static_cast<uint8_t>(c));
-    }
-    return WithStatus(report.statusByte, Bytes(report.values));
-  }
-  int64_t OnBits() const override { return onBits_; }
-
- private:
-  int64_t onBits_ = 0;
-  bool longStatus_ = false;
-  std::array<char, 8> extras_{};
-};
-
 }  // namespace
 
 uint8_t Unit::PlainStatusByte() const {
@@ -270,7 +238,7 @@ std::unique_ptr<Unit> MakeUnit(int address, const UnitConfig& config, uint64_t s
     case UnitKind::Typed: return std::make_unique<TypedMonitor>(address, config, seed);
     case UnitKind::Environment: return std::make_unique<EnvironmentMonitor>(address, config, seed);
     case UnitKind::Eclosion: return std::make_unique<EclosionMonitor>(address, config, seed);
-    case UnitKind::LightController: return std::make_unique<LightController>(address, config, seed);
+    case UnitKind::LightController: return MakeLightController(address, config, seed);
   }
   return nullptr;
 }

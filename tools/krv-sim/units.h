@@ -58,7 +58,7 @@ class Unit {
   // What tests look at or set, for the kinds that have it.
   virtual int64_t Taps() const { return 0; }
   virtual uint16_t BlockMask() const { return 0; }
-  virtual int64_t OnBits() const { return 0; }
+  virtual const LightState* Lights() const { return nullptr; }
   virtual void SetChannels(const std::vector<int64_t>& values) { (void)values; }
 
   int address() const { return address_; }

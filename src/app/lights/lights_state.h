@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "protocol/lights/random_generator.h"
+
 namespace krv {
 
 namespace ui {
@@ -28,6 +30,8 @@ struct LightsState {
   int64_t OnTimeMin = 0;
   int64_t OnTimeMax = 0;
   int64_t OnTimeDefault = 0;
+  // Varies the repeat of randomised pulses; seeded at start-up from the tick counter.
+  lights::RandomGen Random;
 };
 
 // The lights page's controls and the outlet boxes, cloned at start-up: pulse k

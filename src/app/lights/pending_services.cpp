@@ -1,11 +1,8 @@
 // Least bodies of the light control's services the timer and the Open handler
 // call, until the light control builds them.
 #include "app/main_window.h"
-#include "protocol/lights/random_generator.h"
 
 namespace krv {
-
-void Ran3init(int64_t) {}
 
 void MainWindow::ShowTime(int64_t, int64_t, int64_t) {}
 
@@ -22,7 +19,7 @@ void MainWindow::GenerateLights() {}
 // Nothing to send yet: the request is served and the machine goes on.
 void MainWindow::tsTransmitLights() {
   lights.TransmitLights = false;
-  cycle.State = "CheckStatus";
+  cycle.State = AcquisitionState::CheckStatus;
 }
 
 }  // namespace krv

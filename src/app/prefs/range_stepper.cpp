@@ -1,13 +1,9 @@
+#include "app/cycle/held_step.h"
 #include "app/main_window.h"
 #include "protocol/settings/page_steps.h"
 #include "protocol/settings/page_texts.h"
 
 namespace krv {
-
-namespace {
-constexpr int64_t kHoldRangeFirst = 130;
-constexpr int64_t kHoldRangeLast = 131;
-}  // namespace
 
 // The left half steps the first monitor, the right half the last; the upper
 // half counts up. The halves are exact (x 0..49 of 100 is the left half). The
@@ -15,7 +11,7 @@ constexpr int64_t kHoldRangeLast = 131;
 bool MainWindow::MonRangeText_MouseDown(ui::Label& label, int x, int y) {
   const bool up = 2 * y < label.Height();
   const bool firstSide = 2 * x < label.Width();
-  cycle.MouseGo = firstSide ? kHoldRangeFirst : kHoldRangeLast;
+  cycle.MouseGo = firstSide ? mouse_go::kRangeMin : mouse_go::kRangeMax;
   cycle.MouseGoUp = up;
   ChangeMonRange(firstSide, up);
   return true;
@@ -23,7 +19,7 @@ bool MainWindow::MonRangeText_MouseDown(ui::Label& label, int x, int y) {
 
 // The new range is kept at the release, whether or not a step changed it.
 void MainWindow::MonRangeText_MouseUp(ui::Label&, int, int) {
-  cycle.MouseGo = 0;
+  cycle.MouseGo = mouse_go::kNone;
   schedule.SaveChanges = true;
 }
 

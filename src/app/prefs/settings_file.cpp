@@ -67,9 +67,8 @@ Message ReadSettings(MainWindow& w, const platform::Path& file) {
   if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
   try {
     prefs::SettingValues values = CurrentSettings(w);
-    const prefs::StartAnchors anchors{.OnTimeMax = w.lights.OnTimeMax, .OnTimeDefault = w.lights.OnTimeDefault};
     const prefs::SettingLineList text = prefs::SettingLines(result.bytes);
-    for (const std::string_view line : text.lines) prefs::ApplySettingLine(line, anchors, values);
+    for (const std::string_view line : text.lines) prefs::ApplySettingLine(line, w.PulseAnchors(), values);
     prefs::BoundMonitorRange(values);
     StoreSettings(values, w);
     if (text.overlong) return "File read exception";
@@ -87,6 +86,10 @@ Message WriteSettings(MainWindow& w, const platform::Path& file) {
 }
 
 }  // namespace
+
+prefs::StartAnchors MainWindow::PulseAnchors() const {
+  return {.OnTimeMax = lights.OnTimeMax, .OnTimeDefault = lights.OnTimeDefault};
+}
 
 void MainWindow::ReadWriteSettingFile(bool write) {
   try {

@@ -45,7 +45,7 @@ TEST_P(MonitorControlCommand, SquaresBecomeCodesAndFrame) {
   EXPECT_EQ(w().exchange.EnhancedActive, expectSent);
   EXPECT_EQ(w().exchange.SaveCommandString, c.codes);
   EXPECT_EQ(ToHex(f.port.written), ToHex(Hex(c.frame)));
-  EXPECT_EQ(w().cycle.State, expectSent ? "WaitforData" : "");
+  EXPECT_EQ(w().cycle.State, expectSent ? AcquisitionState::WaitforData : AcquisitionState::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/prefs/data_kind_squares.h"
+#include "protocol/settings/settings_text.h"
 #include "support/named_pipe.h"
 #include "support/window_fixture.h"
 
@@ -29,15 +30,8 @@ class SettingsFileTest : public ::testing::Test {
   void Start() {
     MainWindow& w = *f.window;
     w.CreateLightScreen();
-    w.settings.UpdateInt = 1800;
     w.GetTime();
-    w.settings.MonitorMin = 1;
-    w.settings.MonitorMax = 1;
-    w.settings.TapInterval = 1800;
-    w.settings.OnTime.fill(w.lights.OnTimeDefault);
-    w.settings.Period.fill(86400);
-    w.settings.Duration.fill(432000);
-    w.settings.RandomSigma = 10;
+    w.settings = prefs::StartupSettings(w.PulseAnchors());
   }
 
   void Restart() {
