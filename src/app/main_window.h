@@ -170,6 +170,8 @@ class MainWindow {
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
   void ReadWriteSettingFile(bool write);
+  // The data-kind squares show the data kinds chosen (prefs/data_kind_squares.cpp).
+  void ShowDataKinds();
   // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
   prefs::StartAnchors PulseAnchors() const;
   void ChangeMonSingle(bool up, bool stepIt);

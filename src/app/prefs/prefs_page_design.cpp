@@ -42,8 +42,8 @@ ui::DesignRecord Caption(std::string name, int squareLeft, int row, std::string 
 
 // The twelve data-kind squares share one handler.
 std::vector<WindowHook> WithSquareHooks(std::vector<WindowHook> hooks) {
-  for (const auto& squares : {prefs::kAcquireSquares, prefs::kSaveSquares}) {
-    for (const char* square : squares) hooks.push_back(ui::OnMouseDown(square, &MainWindow::DataKindSquare_MouseDown));
+  for (const prefs::KindSquare& square : prefs::kKindSquares) {
+    hooks.push_back(ui::OnMouseDown(square.name, &MainWindow::DataKindSquare_MouseDown));
   }
   return hooks;
 }

@@ -25,9 +25,9 @@ std::string Numbers(const std::array<int64_t, N>& numbers) {
   return text;
 }
 
-std::string SquareChars(const std::array<bool, 6>& squares) {
+std::string KindChars(const link::DataChoice& choice, const std::array<link::DataKind, 6>& kinds) {
   std::string chars;
-  for (const bool on : squares) chars += on ? '1' : '0';
+  for (const link::DataKind kind : kinds) chars += choice.*kind ? '1' : '0';
   return chars;
 }
 
@@ -82,8 +82,8 @@ void ForEightFields(const SettingLine& line, Rule rule) {
   for (size_t k = 0; k < 8; ++k) rule(LeadingNumber(fields[k + 1]), k);
 }
 
-void ReadSquares(const SettingLine& line, std::array<bool, 6>& squares) {
-  for (size_t p = 1; p <= squares.size(); ++p) squares[p - 1] = StringChar(line, p) == '1';
+void ReadKinds(const SettingLine& line, const std::array<link::DataKind, 6>& kinds, link::DataChoice& choice) {
+  for (size_t p = 1; p <= kinds.size(); ++p) choice.*kinds[p - 1] = StringChar(line, p) == '1';
 }
 
 template <size_t Outlets, size_t Rows>
@@ -129,10 +129,10 @@ const std::array<SettingField, 20> kFields = {{
        v.TapInterval = Limited(line, kMinTapInterval, kMaxTapInterval);
      },
      [](const Anchors&, settings::Settings& s) { s.TapInterval = kDefaultInterval; }},
-    {"Import Checkboxes:", [](const Values& v) { return SquareChars(v.importSquares); },
-     [](const Line& line, const Anchors&, Values& v) { ReadSquares(line, v.importSquares); }, nullptr},
-    {"Export Checkboxes:", [](const Values& v) { return SquareChars(v.exportSquares); },
-     [](const Line& line, const Anchors&, Values& v) { ReadSquares(line, v.exportSquares); }, nullptr},
+    {"Import Checkboxes:", [](const Values& v) { return KindChars(v.DataKinds, link::kAcquireKinds); },
+     [](const Line& line, const Anchors&, Values& v) { ReadKinds(line, link::kAcquireKinds, v.DataKinds); }, nullptr},
+    {"Export Checkboxes:", [](const Values& v) { return KindChars(v.DataKinds, link::kSaveKinds); },
+     [](const Line& line, const Anchors&, Values& v) { ReadKinds(line, link::kSaveKinds, v.DataKinds); }, nullptr},
     {"LightsOnTime:", [](const Values& v) { return Numbers(v.OnTime); },
      [](const Line& line, const Anchors& anchors, Values& v) {
        ForEightFields(line, [&](int64_t n, size_t k) { v.OnTime[k] = InRangeOr(n, anchors.OnTimeMax, anchors.OnTimeDefault); });

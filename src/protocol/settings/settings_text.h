@@ -11,11 +11,9 @@
 
 namespace krv::prefs {
 
-// Everything the settings file keeps: the window's settings, the data-kind
-// squares (on when true) and the texts of the intensity and rapid-pulse labels.
+// Everything the settings file keeps: the window's settings and the texts of
+// the intensity and rapid-pulse labels.
 struct SettingValues : settings::Settings {
-  std::array<bool, 6> importSquares{};  // Moves, Counts, Dwell, Latency, Position, Rest
-  std::array<bool, 6> exportSquares{};  // Total, Half, Quad, Beam, Ch4, Ch12
   std::array<std::string, 8> intensityTexts{};
   std::string rapidOnText;
   std::string rapidPeriodText;

@@ -155,9 +155,10 @@ TEST_F(PrefsPageTest, LeavingKeepsTheTextsAndComingBackRewritesThem) {
   EXPECT_EQ(Text("TapNowLabel"), "Tap Now: #2");
 }
 
-TEST_F(PrefsPageTest, HiddenSquaresNeverShowWhateverTheirFills) {
-  Square("ExportCh4Box").SetFillColor(prefs::kSquareOn);
-  Square("ExportCh12Box").SetFillColor(prefs::kSquareOn);
+TEST_F(PrefsPageTest, HiddenSquaresNeverShowWhateverTheyHold) {
+  w().settings.DataKinds.ch4 = true;
+  w().settings.DataKinds.ch12 = true;
+  w().ShowDataKinds();
   BringUpPage();
   for (const char* name : {"ExportCh4Box", "ExportCh12Box", "ExportCh4Label", "ExportCh12Label"}) {
     EXPECT_FALSE(w().Ui().Find(name).Seen()) << name;
@@ -395,28 +396,24 @@ TEST_F(PrefsPageTest, TapNowLeftPartRequestsATapThatGoesOnTheWire) {
 
 // ---- The data-kind squares
 
-TEST_F(PrefsPageTest, ASquareClickTogglesItsFillAndRenewsTheEstimate) {
-  for (const auto& names : {prefs::kAcquireSquares, prefs::kSaveSquares}) {
-    for (const char* name : names) {
-      SCOPED_TRACE(name);
-      const bool shown = !prefs::StoredOnly(name);
-      for (const ui::Color fill : {prefs::kSquareOn, prefs::kSquareOff}) {
-        w().Get<ui::Label>("UplinkDelayLabel").SetText("");
-        if (shown) {
-          Click(name, 5, 5);
-        } else {
-          w().DataKindSquare_MouseDown(Square(name), 5, 5);  // no click reaches a hidden square
-        }
-        EXPECT_EQ(Square(name).FillColor(), fill);
-        EXPECT_EQ(Text("UplinkDelayLabel").empty(), !shown);
-        EXPECT_TRUE(w().schedule.SaveChanges);
-        w().schedule.SaveChanges = false;
+TEST_F(PrefsPageTest, ASquareClickTogglesItsKindAndRenewsTheEstimate) {
+  for (const prefs::KindSquare& square : prefs::kKindSquares) {
+    SCOPED_TRACE(square.name);
+    const bool shown = !prefs::StoredOnly(square);
+    for (const bool on : {true, false}) {
+      w().Get<ui::Label>("UplinkDelayLabel").SetText("");
+      if (shown) {
+        Click(square.name, 5, 5);
+      } else {
+        w().DataKindSquare_MouseDown(Square(square.name), 5, 5);  // no click reaches a hidden square
       }
+      EXPECT_EQ(w().settings.DataKinds.*square.kind, on);
+      EXPECT_EQ(Square(square.name).FillColor(), on ? prefs::kSquareOn : prefs::kSquareOff);
+      EXPECT_EQ(Text("UplinkDelayLabel").empty(), !shown);
+      EXPECT_TRUE(w().schedule.SaveChanges);
+      w().schedule.SaveChanges = false;
     }
   }
-  Square("ImportRestBox").SetFillColor(0x000000);
-  Click("ImportRestBox", 5, 5);
-  EXPECT_EQ(Square("ImportRestBox").FillColor(), prefs::kSquareOff) << "any fill but white counts as on";
 }
 
 struct SquaresCase {

@@ -33,8 +33,7 @@ SettingValues KnownValues() {
   v.CommPort = "ZentravikHOBX1";
   v.TapCount = 4;
   v.TapInterval = 600;
-  v.importSquares = {true, false, true, false, false, true};
-  v.exportSquares = {false, true, false, false, true, false};
+  v.DataKinds = {.moves = true, .dwell = true, .rest = true, .half = true, .ch4 = true};
   v.OnTime = {798000000, 798000060, 798000120, 798000180, 798000240, 798000300, 798000360, 798000420};
   v.Duration = {1, 20, 300, 4000, 50000, 600000, 3564000, 0};
   v.Period = {0, 60, 120, 3600, 7200, 86400, 356400, 600};
@@ -198,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TapCountAboveRange", "Eclosion TapCount: 11", [](auto& v) { v.TapCount = 10; }},
         ReadCase{"TapIntervalBelowRange", "Eclosion TapInterval: 7", [](auto& v) { v.TapInterval = 60; }},
         ReadCase{"TapIntervalOffTheList", "Eclosion TapInterval: 100", [](auto& v) { v.TapInterval = 100; }},
-        ReadCase{"OneImportCharacter", "Import Checkboxes: 1", [](auto& v) { v.importSquares[0] = true; }},
+        ReadCase{"OneImportCharacter", "Import Checkboxes: 1", [](auto& v) { v.DataKinds.moves = true; }},
         ReadCase{"ImportWithOtherCharacter", "Import Checkboxes: 1x1",
-                 [](auto& v) { v.importSquares[0] = v.importSquares[2] = true; }},
-        ReadCase{"ExportWithoutBlank", "Export Checkboxes:010000", [](auto& v) { v.exportSquares[0] = true; }},
+                 [](auto& v) { v.DataKinds.moves = v.DataKinds.dwell = true; }},
+        ReadCase{"ExportWithoutBlank", "Export Checkboxes:010000", [](auto& v) { v.DataKinds.total = true; }},
         ReadCase{"SevenStartValues", "LightsOnTime: 1 2 3 4 5 6 7", Unchanged},
         ReadCase{"NineStartValues", "LightsOnTime: 1 2 3 4 5 6 7 8 9", Unchanged},
         ReadCase{"TwoBlanksBetweenValues", "LightsOnTime: 1 2 3 4  5 6 7 8", Unchanged},
