@@ -1,10 +1,20 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/files.h"
 #include "program.h"
 #include "stop_signals.h"
+
+namespace {
+
+int StartUpFailed() {
+  std::fprintf(stderr, "KRVSystem3: start-up failed, see KRVSystem3Log.txt\n");
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   const char* display = std::getenv("DISPLAY");
@@ -17,12 +27,12 @@ int main(int argc, char* argv[]) {
   // A stop from the system ends the event loop as the second Quit does: the
   // window's Close runs as the loop ends, and the exit code is 0.
   krv::qt::StopSignals stopSignals([] { QCoreApplication::exit(0); });
-  krv::qt::Program program(krv::platform::ExecutableFolder());
-  // The window's Open handler starts the timer as its last step; without it
-  // nothing would ever be acquired, so the program ends.
-  if (!program.Start()) {
-    std::fprintf(stderr, "KRVSystem3: start-up failed, see KRVSystem3Log.txt\n");
-    return 1;
+  std::unique_ptr<krv::qt::Program> program;
+  try {
+    program = std::make_unique<krv::qt::Program>(krv::platform::ExecutableFolder());
+  } catch (...) {
+    return StartUpFailed();  // logged by the window when its controls could not be built
   }
+  if (!program->Start()) return StartUpFailed();
   return app.exec();
 }

@@ -4,22 +4,17 @@
 
 namespace krv::qt {
 
-Program::Program(platform::AppFolder folder) : folder_(std::move(folder)) {}
+Program::Program(const platform::AppFolder& folder)
+    : window_(PlatformServices{clock_, port_, files_, shell_, folder}) {}
 
 bool Program::Start() {
-  try {
-    window_ = std::make_unique<MainWindow>(PlatformServices{clock_, port_, files_, shell_, folder_});
-  } catch (...) {
-    return false;
-  }
-  MainWindow& window = *window_;
-  window.Ui().SetDesktop(desktop_);
-  window.Ui().Dispatch([&] { window.App_Open(); });
-  window.Ui().OpenControls();
-  if (!window.OpenWindow()) return false;
+  window_.Ui().SetDesktop(desktop_);
+  window_.Ui().Dispatch([this] { window_.App_Open(); });
+  window_.Ui().OpenControls();
+  if (!window_.OpenWindow()) return false;
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &quitContext_,
-                   [&window] { window.Ui().Dispatch([&window] { window.Event_Close(); }); });
-  desktop_.Show(window.Ui());
+                   [this] { window_.Ui().Dispatch([this] { window_.Event_Close(); }); });
+  desktop_.Show(window_.Ui());
   return true;
 }
 

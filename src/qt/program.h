@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
 
 #include "app/main_window.h"
 #include "platform/clock.h"
@@ -12,35 +11,32 @@
 
 namespace krv::qt {
 
-// The whole program as the executable runs it: the main window on the
-// system's clock, serial ports, files and shell, in its application folder,
-// shown on the Qt desktop. Needs the application object.
+// The program as its executable runs it: this machine's clock, serial port,
+// files and shell, the main window on them for the application folder given,
+// and the Qt desktop that shows it. Needs a QApplication.
 class Program {
  public:
-  explicit Program(platform::AppFolder folder);
+  explicit Program(const platform::AppFolder& folder);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Builds the window, opens the application and the window and shows it; the
-  // window's Close runs when the application quits. False when the window
-  // could not be built (logged by it) or its start-up failed (its timer never
-  // started).
+  // The application's Open, the controls' Open events and the window's Open
+  // handler, then the window is shown, and its Close runs when the application
+  // quits. False when the Open handler failed (it is logged): the timer never
+  // started, so the program must end.
   bool Start();
 
-  // The window, once Start built it.
-  MainWindow& Window() { return *window_; }
-  WindowWidget* Widget() { return desktop_.WidgetOf(window_->Ui()); }
+  MainWindow& Window() { return window_; }
+  QtDesktop& Desktop() { return desktop_; }
 
  private:
-  platform::AppFolder folder_;
   platform::SystemClock clock_;
   QtSerialPort port_;
   platform::PosixFileSystem files_;
   platform::PosixShell shell_;
-  std::unique_ptr<MainWindow> window_;
+  MainWindow window_;
   QtDesktop desktop_;
-  // Ends the connection to the application's quit with the program.
-  QObject quitContext_;
+  QObject quitContext_;  // the Close connection ends with the program
 };
 
 }  // namespace krv::qt

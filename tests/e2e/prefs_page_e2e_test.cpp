@@ -88,17 +88,13 @@ TEST(PrefsPageEndToEnd, ClicksOnThePageReachTheMonitorsTheFilesAndTheSettingsFil
   qt::Program program(platform::AppFolder{programFolder.path()});
   ASSERT_TRUE(program.Start());
   MainWindow& w = program.Window();
-  qt::WindowWidget& widget = *program.Widget();
+  qt::WindowWidget& widget = *program.Desktop().WidgetOf(w.Ui());
   auto label = [&](const char* name, int index = ui::kNoIndex) -> ui::Label& { return w.Get<ui::Label>(name, index); };
   ASSERT_TRUE(RunUntil([&] { return label("PortList", 0).Text() == "ZentravikHOBX"; }, std::chrono::seconds(5)));
   EXPECT_FALSE(w.exchange.SerialPortOpen) << "no port is chosen without a settings file";
 
-  // The page comes up as the end of a tick brings it up.
-  w.Ui().Dispatch([&] {
-    w.Get<ui::PagePanel>("MainPanel").SetValue(1);
-    w.ShowPrefScreen(true);
-  });
-  widget.Sync();
+  Click(widget, label("PrefsLabel"), 20, 9);
+  ASSERT_TRUE(RunUntil([&] { return label("PortList", 0).Seen(); }, std::chrono::seconds(2)));
   Click(widget, label("PortList", 0), 20, 10);
   ASSERT_TRUE(RunUntil([&] { return w.exchange.SerialPortOpen; }, std::chrono::seconds(5)));
   for (int click = 0; click < 2; ++click) Click(widget, label("MonRangeText"), 80, 4);

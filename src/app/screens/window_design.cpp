@@ -5,7 +5,8 @@ namespace krv {
 ui::WindowRecord MainWindowRecord() { return {.title = "KRVSystem3", .width = 720, .height = 435}; }
 
 std::vector<const DesignGroup*> MainWindowDesign() {
-  return {&PanelDesign(), &FrameDesign(), &DataPageDesign(), &PrefsPageDesign(), &LightsPageDesign()};
+  return {&PanelDesign(), &FrameDesign(), &DataPageDesign(), &SelectionLabelsDesign(), &PrefsPageDesign(),
+          &LightsPageDesign()};
 }
 
 const DesignGroup& PanelDesign() {

@@ -32,6 +32,8 @@ const DesignGroup& PanelDesign();
 const DesignGroup& FrameDesign();
 // The data page (data_page_design.cpp).
 const DesignGroup& DataPageDesign();
+// The handlers of the selection labels (app/screens/selection_labels.cpp).
+const DesignGroup& SelectionLabelsDesign();
 
 // The preferences page (app/prefs/prefs_page_design.cpp).
 const DesignGroup& PrefsPageDesign();

@@ -28,13 +28,14 @@ class PrefsPageTest : public ::testing::Test {
     BringUpPage();
   }
   MainWindow& w() { return *f.window; }
+  // A click on "Preferences" (or "Status All"), which the end of the tick applies.
   void BringUpPage() {
-    w().Get<ui::PagePanel>("MainPanel").SetValue(kPrefsPage);
-    w().ShowPrefScreen(true);
+    Click("PrefsLabel", 5, 5);
+    w().RefreshDisplay(false);
   }
   void LeavePage() {
-    w().Get<ui::PagePanel>("MainPanel").SetValue(0);
-    w().ShowPrefScreen(false);
+    Click("MonitorStatusLabel", 5, 5);
+    w().RefreshDisplay(false);
   }
   std::string Text(const char* label) { return w().Get<ui::Label>(label).Text(); }
   ui::RoundRectangle& Square(const char* name) { return w().Get<ui::RoundRectangle>(name); }
