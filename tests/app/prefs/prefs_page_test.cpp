@@ -63,55 +63,27 @@ class PrefsPageTest : public ::testing::Test {
 
 // ---- The page and its texts
 
-struct PageLabel {
-  const char* name;
-  ui::Rect bounds;
-  const char* text;
-  ui::Align align;
-  bool underline;
-};
-
-TEST(PrefsPageDesign, LabelsStandWhereTheirRecordsPutThem) {
-  using enum ui::Align;
-  const PageLabel labels[] = {
-      {"MonRangeLabel", {39, 116, 100, 20}, "Monitor Range", Center, true},
-      {"MonRangeText", {39, 134, 100, 20}, "1 to 1", Center, false},
-      {"UpdIntLabel", {29, 158, 120, 20}, "Reading Interval", Center, true},
-      {"UpdIntText", {39, 176, 100, 26}, "1 minute", Center, false},
-      {"EclosionLabel", {46, 296, 120, 20}, "Eclosion Monitor", Left, true},
-      {"TapIntLabel", {41, 316, 135, 20}, "Tap Interval: 60 mins", Left, false},
-      {"TapCountLabel", {41, 336, 100, 20}, "Tap Count: 10", Left, false},
-      {"TapNowLabel", {41, 356, 100, 20}, "Tap Now: #120", Left, false},
-      {"PortText", {187, 116, 100, 20}, "Serial Port", Left, true},
-      {"KRV5MLabel", {338, 116, 130, 20}, "KRV5 Data Select", Center, true},
-      {"KRV5MDataLabel", {335, 135, 60, 20}, "Acquire", Center, false},
-      {"KRV5MSaveLabel", {418, 135, 60, 20}, "Save", Center, false},
-      {"ImportMovesLabel", {353, 156, 60, 20}, "Moves", Left, false},
-      {"ImportRestLabel", {353, 256, 60, 20}, "Rest", Left, false},
-      {"ExportTotalLabel", {441, 156, 60, 20}, "Total", Left, false},
-      {"ExportBeamLabel", {441, 216, 60, 20}, "Beam", Left, false},
-      {"UplinkDelayLabel", {340, 283, 160, 20}, "Transmit Time: 1.4 sec", Left, false},
-  };
-  testing::WindowFixture f;
-  for (const PageLabel& c : labels) {
-    SCOPED_TRACE(c.name);
-    const ui::Label& label = f.window->Get<ui::Label>(c.name);
-    EXPECT_EQ(label.Bounds(), c.bounds);
-    EXPECT_EQ(label.Text(), c.text);
-    EXPECT_EQ(label.Alignment(), c.align);
-    EXPECT_EQ(label.Font(), (ui::Font{.underline = c.underline}));
-    EXPECT_EQ(label.TextColor(), kBlack);
-    EXPECT_TRUE(label.Visible());
-    EXPECT_EQ(label.Page(), kPrefsPage);
+// Each control of the page that takes clicks gets them over its whole box:
+// none lies under another, and each square's caption stands on its row.
+TEST_F(PrefsPageTest, EveryClickableControlOfThePageTakesTheClicksOnIt) {
+  int clickable = 0;
+  for (const auto& control : w().Ui().Controls()) {
+    if (control->Page() != kPrefsPage || !control->Seen() || !control->MouseDown) continue;
+    SCOPED_TRACE(control->Name() + " " + std::to_string(control->Index()));
+    const ui::Rect box = control->Bounds();
+    for (const auto& [x, y] : {std::pair{0, 0}, {box.width - 1, box.height - 1}, {box.width / 2, box.height / 2}}) {
+      EXPECT_EQ(w().Ui().HitTest(box.left + x, box.top + y), control.get()) << x << "," << y;
+    }
+    ++clickable;
   }
-  EXPECT_EQ(f.window->Get<ui::Label>("PortList", 7).Bounds(), (ui::Rect{185, 276, 120, 20}));
-  for (const auto& [name, bounds] : {std::pair{"ImportMovesBox", ui::Rect{340, 161, 10, 10}},
-                                     {"ImportPositionBox", ui::Rect{340, 241, 10, 10}},
-                                     {"ExportHalfBox", ui::Rect{428, 181, 10, 10}}}) {
-    const ui::RoundRectangle& square = f.window->Get<ui::RoundRectangle>(name);
-    EXPECT_EQ(square.Bounds(), bounds) << name;
-    EXPECT_EQ(square.FillColor(), prefs::kSquareOff) << name;
-    EXPECT_EQ(square.Page(), kPrefsPage) << name;
+  EXPECT_EQ(clickable, 5 + 1 + 8 + 10) << "steppers, port heading, port rows, shown squares";
+  for (const prefs::KindSquare& square : prefs::kKindSquares) {
+    const std::string name = square.name;  // "ImportMovesBox", captioned by "ImportMovesLabel"
+    const ui::Rect box = Square(square.name).Bounds();
+    const ui::Rect caption = w().Ui().Find(name.substr(0, name.size() - 3) + "Label").Bounds();
+    EXPECT_LT(caption.top, box.top) << square.name;
+    EXPECT_GT(caption.top + caption.height, box.top + box.height) << square.name;
+    EXPECT_GT(caption.left, box.left + box.width) << square.name;
   }
 }
 
