@@ -207,10 +207,22 @@ class MainWindow {
   void ShowDataKinds();
   // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
   prefs::StartAnchors PulseAnchors() const;
-  // Preferences page: shown (true) or left (false).
-  void ShowPrefScreen(bool show);
-  void ChangeMonRange(bool minSide, bool up);
   void ChangeMonSingle(bool up, bool stepIt);
+
+  // Preferences page (app/prefs/): each handler writes its own label at once;
+  // bringing the page up writes them all.
+  void ShowPrefScreen(bool show);
+  void ShowUpdateInt();
+  void ShowTapInterval();
+  bool MonRangeText_MouseDown(ui::Label& label, int x, int y);
+  void MonRangeText_MouseUp(ui::Label& label, int x, int y);
+  void ChangeMonRange(bool minSide, bool up);
+  bool UpdIntText_MouseDown(ui::Label& label, int x, int y);
+  bool TapCountLabel_MouseDown(ui::Label& label, int x, int y);
+  bool TapIntLabel_MouseDown(ui::Label& label, int x, int y);
+  bool TapNowLabel_MouseDown(ui::Label& label, int x, int y);
+  // The one handler of the twelve data-kind squares.
+  bool DataKindSquare_MouseDown(ui::RoundRectangle& square, int x, int y);
 
   // ---- Lights and environment control (lights/)
 
