@@ -2,7 +2,7 @@
 # Sourced by scripts/run and scripts/test.
 krv_install_deps() {
   local packages=(cmake g++ make pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-                  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core tzdata "$@")
+                  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 tzdata "$@")
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

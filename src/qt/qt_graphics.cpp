@@ -1,11 +1,15 @@
 #include "qt_graphics.h"
 
-#include <QFontDatabase>
+#include <QFont>
 #include <QImage>
 
 #include "ui/picture.h"
 
 namespace krv::qt {
+
+namespace {
+constexpr int kSmallSystemPixels = 11;
+}  // namespace
 
 QColor ToQColor(ui::Color color) { return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFFu)); }
 
@@ -14,7 +18,11 @@ QRect ToQRect(const ui::Rect& rect) { return {rect.left, rect.top, rect.width, r
 QFont ToQFont(const ui::Font& font) {
   QFont result;
   if (QString::fromStdString(font.name).compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0) {
-    result = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    // The window's layout was drawn for a small system font of 11 pixels with
+    // Arial's widths; Liberation Sans has those widths, so every text fits its box.
+    result = QFont(QStringLiteral("Liberation Sans"));
+    result.setStyleHint(QFont::SansSerif);
+    result.setPixelSize(kSmallSystemPixels);
   } else {
     result = QFont(QString::fromStdString(font.name));
     result.setStyleHint(QFont::SansSerif);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QMenu>
@@ -145,8 +144,8 @@ TEST_F(HostedWindow, AnEventInOneWindowBringsTheOtherWindowsUpToDate) {
   EXPECT_EQ(desktop.WidgetOf(help)->windowTitle(), "Help: Lights");
 }
 
-TEST(Fonts, SmallSystemIsTheSystemFontAndArialASansFontOfItsSize) {
-  EXPECT_EQ(ToQFont({}), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+TEST(Fonts, SmallSystemIsElevenPixelsAndArialASansFontOfItsSize) {
+  EXPECT_EQ(QFontInfo(ToQFont({})).pixelSize(), 11);
   const QFont arial = ToQFont({.name = "Arial", .size = 12, .italic = true});
   EXPECT_EQ(QFontInfo(arial).pixelSize(), 12);
   EXPECT_TRUE(arial.italic());
