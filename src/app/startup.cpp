@@ -14,10 +14,6 @@ constexpr int64_t kDefaultInterval = 1800;
 constexpr int64_t kOneDay = 86400;
 constexpr int64_t kTwelveHoursDs = 432000;
 constexpr int64_t kDefaultSigma = 10;
-constexpr int64_t kPulseColumnStart = 0;
-constexpr int64_t kPulseColumnDuration = 4;
-constexpr int64_t kPulseColumnPeriod = 8;
-constexpr int64_t kPulseColumnRamp = 11;
 constexpr int64_t kOutlets = 6;
 constexpr int64_t kLastUnitRow = 125;
 constexpr int kPlotPictureWidth = 2000;
@@ -79,12 +75,7 @@ void MainWindow::Event_Open() {
 
   ReadWriteSettingFile(false);
   ValidateLightTiming();
-  for (int64_t pulse = 0; pulse < static_cast<int64_t>(OnTime.size()); ++pulse) {
-    ShowTime(OnTime[pulse], kPulseColumnStart, pulse);
-    ShowTime(Duration[pulse], kPulseColumnDuration, pulse);
-    ShowTime(Period[pulse], kPulseColumnPeriod, pulse);
-    ShowTime(RampTime[pulse], kPulseColumnRamp, pulse);
-  }
+  ShowPulseTimes();
   LightMask = 0;
   for (int64_t outlet = 0; outlet < kOutlets; ++outlet) ShowHideLights(outlet);
 

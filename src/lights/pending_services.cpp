@@ -7,15 +7,7 @@ namespace krv {
 
 void Ran3init(int64_t) {}
 
-void MainWindow::ShowTime(int64_t, int64_t, int64_t) {}
-
-void MainWindow::ChangeTime(int64_t, bool) {}
-
-void MainWindow::ChangeIntensityText(int64_t, bool) {}
-
 void MainWindow::SetLightStatus(int64_t, int64_t) {}
-
-void MainWindow::GenerateTemp(int64_t, int64_t) {}
 
 void MainWindow::GenerateLights() {}
 

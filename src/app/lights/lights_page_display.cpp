@@ -1,0 +1,67 @@
+#include "app/label_text.h"
+#include "app/main_window.h"
+#include "lights/light_schedule.h"
+#include "protocol/lights/intensity_options.h"
+#include "protocol/lights/sigma_list.h"
+#include "protocol/lights/time_fields.h"
+#include "ui/controls.h"
+
+namespace krv {
+
+namespace {
+
+constexpr ui::Color kSelected = 0x000000;
+constexpr ui::Color kNotSelected = 0x808080;
+
+// Columns of the ramp time and the two colons within it.
+constexpr int kFirstRampColumn = 11;
+constexpr int kLastRampColumn = 14;
+constexpr int kRampColons[] = {11, 12};
+
+}  // namespace
+
+void MainWindow::ShowLightScreen(bool show) {
+  Get<ui::Label>("LightsLabel").SetTextColor(show ? kSelected : kNotSelected);
+  if (show) {
+    ShowPulseTimes();
+    for (size_t k = 0; k < RanPerLabel.size(); ++k) RanPerLabel[k]->SetText(lights::GetRVText(RandomPer[k]));
+  }
+  Get<ui::Label>("SigmaText").SetText(lights::SigmaText(RandomSigma));
+  ShowHidePXDSettings();
+  const bool temperatureShown = show && TestMode < 0;
+  Get<ui::Label>("TempCon").SetVisible(temperatureShown);
+  Get<ui::Label>("TempSet").SetVisible(temperatureShown);
+}
+
+void MainWindow::ShowPulseTimes() {
+  for (size_t k = 0; k < OnTime.size(); ++k) {
+    const auto row = static_cast<int64_t>(k);
+    ShowTime(OnTime[k], lights::FirstColumnOf(lights::TimeValue::OnTime), row);
+    ShowTime(Duration[k], lights::FirstColumnOf(lights::TimeValue::Duration), row);
+    ShowTime(Period[k], lights::FirstColumnOf(lights::TimeValue::Period), row);
+    ShowTime(RampTime[k], lights::FirstColumnOf(lights::TimeValue::RampTime), row);
+  }
+}
+
+void MainWindow::ShowTime(int64_t value, int64_t column, int64_t row) {
+  for (const lights::ColumnText& field : lights::TimeTexts(value, static_cast<int>(column), TimeofToday)) {
+    WriteLabelText(*Time[field.column][row], field.text);
+  }
+}
+
+void MainWindow::ShowHidePXDSettings() {
+  const lights::PxdLayout& layout = lights::PxdLayoutOf(lights::OptionOf(RampRapidSelect));
+  Get<ui::RoundRectangle>("RampSelectBox").SetFillColor(layout.rampFill);
+  Get<ui::RoundRectangle>("RapidSelectBox").SetFillColor(layout.rapidFill);
+  Get<ui::Label>("IntensityHeadingLabel").SetText(std::string(layout.intensityHeading));
+  Get<ui::Label>("RampHeadingLabel").SetText(std::string(layout.rampHeading));
+  for (size_t k = 0; k < IntensityLabel.size(); ++k) {
+    IntensityLabel[k]->SetVisible(layout.intensityAndRampShown);
+    for (int c = kFirstRampColumn; c <= kLastRampColumn; ++c) Time[c][k]->SetVisible(layout.intensityAndRampShown);
+    for (const int c : kRampColons) Colon[c][k]->SetVisible(layout.intensityAndRampShown);
+  }
+  RapidOnLabel->SetVisible(layout.rapidShown);
+  RapidPeriodLabel->SetVisible(layout.rapidShown);
+}
+
+}  // namespace krv

@@ -1,0 +1,104 @@
+#include "app/label_text.h"
+#include "app/main_window.h"
+#include "lights/light_schedule.h"
+#include "protocol/lights/intensity_options.h"
+#include "protocol/lights/sigma_list.h"
+#include "protocol/lights/time_fields.h"
+#include "ui/controls.h"
+
+namespace krv {
+
+// Held time fields and intensity fields step at the press; the timer repeats
+// the step while MouseGo holds the field's code, and the release marks the
+// settings as changed.
+
+bool MainWindow::TimeT_MouseDown(ui::Label& label, int, int y) {
+  const bool up = InUpperHalf(label, y);
+  ChangeTime(label.Index(), up);
+  MouseGo = label.Index();
+  MouseGoUp = up;
+  return true;
+}
+
+void MainWindow::TimeT_MouseUp(ui::Label&, int, int) {
+  MouseGo = 0;
+  SaveChanges = true;
+}
+
+void MainWindow::ChangeTime(int64_t index, bool up) {
+  const lights::TimeFieldCell cell = lights::TimeFieldOfIndex(index);
+  const lights::TimeValue value = lights::ValueOfColumn(cell.column);
+  int64_t& field = PulseTimes(value)[cell.row];
+  field = lights::SteppedTime(field, cell.column, up, {.updateInt = UpdateInt, .onTimeMin = OnTimeMin, .onTimeMax = OnTimeMax});
+  ShowTime(field, lights::FirstColumnOf(value), static_cast<int64_t>(cell.row));
+}
+
+std::array<int64_t, 8>& MainWindow::PulseTimes(lights::TimeValue value) {
+  switch (value) {
+    case lights::TimeValue::OnTime:
+      return OnTime;
+    case lights::TimeValue::Duration:
+      return Duration;
+    case lights::TimeValue::Period:
+      return Period;
+    case lights::TimeValue::RampTime:
+      break;
+  }
+  return RampTime;
+}
+
+bool MainWindow::RanPerT_MouseDown(ui::Label& label, int, int) {
+  const auto pulse = static_cast<size_t>(label.Index() - 1);
+  RandomPer[pulse] = (RandomPer[pulse] + 1) % 3;
+  RanPerLabel[pulse]->SetText(lights::GetRVText(RandomPer[pulse]));
+  SaveChanges = true;
+  return false;
+}
+
+bool MainWindow::SigmaText_MouseDown(ui::Label& label, int, int y) {
+  const lights::SigmaStep step = lights::SteppedSigma(RandomSigma, InUpperHalf(label, y));
+  if (!step.wasListed) WriteFaultLog("Sigma List");
+  RandomSigma = step.sigma;
+  label.SetText(lights::SigmaText(RandomSigma));
+  SaveChanges = true;
+  return false;
+}
+
+bool MainWindow::RampSelectBox_MouseDown(ui::RoundRectangle&, int, int) {
+  ToggleIntensityOption("Ramp");
+  return false;
+}
+
+bool MainWindow::RapidSelectBox_MouseDown(ui::RoundRectangle&, int, int) {
+  ToggleIntensityOption("Rapid");
+  return false;
+}
+
+void MainWindow::ToggleIntensityOption(std::string_view word) {
+  RampRapidSelect = lights::ToggledOption(RampRapidSelect, word);
+  SaveChanges = true;
+  ShowHidePXDSettings();
+}
+
+bool MainWindow::IntensityLabelT_MouseDown(ui::Label& label, int, int y) {
+  const int64_t code = label.Index() + lights::kIntensityCodeOffset;
+  MouseGo = code;
+  MouseGoUp = InUpperHalf(label, y);
+  ChangeIntensityText(code, MouseGoUp);
+  return true;
+}
+
+void MainWindow::IntensityLabelT_MouseUp(ui::Label&, int, int) {
+  MouseGo = 0;
+  SaveChanges = true;
+}
+
+void MainWindow::ChangeIntensityText(int64_t code, bool up) {
+  ui::Label* field = code == lights::kRapidOnCode       ? RapidOnLabel
+                     : code == lights::kRapidPeriodCode ? RapidPeriodLabel
+                                                        : IntensityLabel[code - lights::kFirstIntensityCode];
+  const auto kind = code < lights::kRapidOnCode ? lights::OptionFieldKind::Intensity : lights::OptionFieldKind::RapidMs;
+  field->SetText(lights::SteppedFieldText(field->Text(), kind, up));
+}
+
+}  // namespace krv

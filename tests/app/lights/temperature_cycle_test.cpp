@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/main_window.h"
+#include "krv-sim/interface_unit.h"
+#include "krv-sim/sim_port.h"
+#include "support/fake_clock.h"
+#include "support/fake_shell.h"
+#include "support/faulty_file_system.h"
+#include "support/temp_folder.h"
+#include "ui/controls.h"
+
+namespace krv {
+namespace {
+
+// Readings every minute of monitors 1..3 on the simulated bus, in test mode,
+// monitor 3 an environment monitor whose ninth value is the temperature, and
+// the cooling pulse (pulse 8) driving outlet 1.
+class TemperatureCycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bus.AddUnits(1, 2, {});
+    bus.AddUnit(3, {.kind = sim::UnitKind::Environment});
+    bus.AddUnit(kLightControllerAddress, {.kind = sim::UnitKind::LightController});
+    bus.SetChannels(3, {0, 0, 0, 0, 0, 0, 0, 0, 250});
+    clock.SetLocal({2024, 3, 5, 10, 17, 5});
+    w.Event_Open();
+    w.UpdateInt = 60;
+    w.MonitorMax = 3;
+    w.CommPort = "ZentravikHOBX";
+    w.ChannelCheck[0][7] = 1;
+    w.ShowHideLights(0);
+    w.TestMode = -1;
+    w.Get<ui::Label>("TempCon").SetText("Temp: 3");
+  }
+
+  void TickUntil(int64_t hour, int64_t minute, int64_t second) {
+    const int64_t until = platform::LocalSecondsFromFields({2024, 3, 5, hour, minute, second});
+    while (clock.seconds < until) {
+      clock.AdvanceMs(50);
+      w.MainTimer_Action();
+    }
+  }
+  int64_t At(int64_t hour, int64_t minute) { return platform::LocalSecondsFromFields({2024, 3, 5, hour, minute, 0}); }
+
+  testing::TempFolder folder;
+  testing::FakeClock clock;
+  sim::InterfaceUnit bus{7};
+  sim::SimPort port{bus};
+  testing::FaultyFileSystem files;
+  testing::FakeShell shell;
+  MainWindow w{PlatformServices{clock, port, files, shell, {folder.path()}}};
+};
+
+TEST_F(TemperatureCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTemperature) {
+  const int64_t coolStart = w.OnTime[7];
+  // 10:18: no temperature read yet, so both regulation pulses stop.
+  TickUntil(10, 18, 30);
+  EXPECT_EQ(w.Duration[6], 0);
+  EXPECT_EQ(w.Duration[7], 0);
+  EXPECT_EQ(w.Timer.TempNow, 250);
+  // 10:19 is no regulation time.
+  TickUntil(10, 19, 30);
+  EXPECT_EQ(w.OnTime[7], coolStart);
+  EXPECT_EQ(w.Duration[7], 0);
+  // 10:20: half a degree too warm, 50 s of cooling from the bin start.
+  TickUntil(10, 20, 30);
+  EXPECT_EQ(w.OnTime[7], At(10, 20));
+  EXPECT_EQ(w.Duration[7], 500);
+  EXPECT_EQ(w.Time[2][7]->Text(), "20");
+  EXPECT_EQ(w.Time[6][7]->Text(), "50");
+  EXPECT_EQ(w.Duration[6], 0);
+}
+
+TEST_F(TemperatureCycleTest, OutsideTestModeNothingIsRegulated) {
+  w.TestMode = 0;
+  TickUntil(10, 20, 30);
+  EXPECT_EQ(w.Timer.TempNow, 0);
+  EXPECT_EQ(w.Duration[7], 432000);
+  EXPECT_EQ(w.Duration[6], 432000);
+}
+
+}  // namespace
+}  // namespace krv
