@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <string>
+
+#include "app/timer_tick.h"
+#include "qt/mouse_events.h"
+#include "qt/qt_desktop.h"
+#include "support/temp_folder.h"
+#include "support/window_fixture.h"
+#include "ui/controls.h"
+
+namespace krv::qt {
+namespace {
+
+constexpr int64_t kLightsPage = 2;
+
+QPoint CentreOf(const ui::Control& control) {
+  const ui::Rect r = control.Bounds();
+  return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+// Dark pixels within the control's place: its text as painted.
+int InkIn(const QImage& image, const ui::Control& control) {
+  const ui::Rect r = control.Bounds();
+  int ink = 0;
+  for (int y = r.top; y < r.top + r.height; ++y) {
+    for (int x = r.left; x < r.left + r.width; ++x) ink += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+  }
+  return ink;
+}
+
+// The lights page as a user sees it in each intensity option and in test
+// mode, the options chosen by clicks on the window. The pictures are kept in
+// the build folder for a look by eye.
+class LightsPageHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w.Ui().OpenControls();
+    ASSERT_TRUE(w.OpenWindow()) << testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt");
+    w.RandomPer[1] = 1;
+    w.RandomPer[2] = 2;
+    w.Duration[1] = 605;
+    w.RampTime[0] = 3000;
+    w.TabSelectNext = kLightsPage;
+    w.TabSelect = kLightsPage;
+    w.Get<ui::PagePanel>("MainPanel").SetValue(kLightsPage);
+    w.ShowLightScreen(true);
+    desktop.Show(w.Ui());
+    widget = desktop.WidgetOf(w.Ui());
+    ASSERT_NE(widget, nullptr);
+  }
+  QImage Shot(const std::string& name) {
+    desktop.SyncAll();
+    QImage image = widget->grab().toImage();
+    EXPECT_TRUE(image.save(QString::fromStdString(KRV_BUILD_DIR "/lights_page_" + name + ".png")));
+    return image;
+  }
+  QColor FillSeen(const QImage& image, const char* square) {
+    return image.pixelColor(CentreOf(w.Get<ui::RoundRectangle>(square)));
+  }
+
+  testing::WindowFixture f;
+  MainWindow& w = *f.window;
+  QtDesktop desktop;
+  WindowWidget* widget = nullptr;
+};
+
+TEST_F(LightsPageHost, EachOptionShowsItsFieldsAndTestModeTheTemperatureControls) {
+  const QImage none = Shot("none");
+  EXPECT_EQ(FillSeen(none, "RampSelectBox"), QColor(Qt::white));
+  EXPECT_EQ(InkIn(none, *w.IntensityLabel[0]), 0);
+  EXPECT_EQ(InkIn(none, *w.Time[11][0]), 0);
+
+  ClickAt(*widget, CentreOf(w.Get<ui::RoundRectangle>("RampSelectBox")));
+  ClickAt(*widget, CentreOf(*w.IntensityLabel[0]) + QPoint(0, 5));  // lower half: 10000 to 9750
+  const QImage ramp = Shot("ramp");
+  EXPECT_EQ(FillSeen(ramp, "RampSelectBox"), QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(w.IntensityLabel[0]->Text(), "9750");
+  EXPECT_GT(InkIn(ramp, *w.IntensityLabel[0]), 0);
+  EXPECT_GT(InkIn(ramp, *w.Time[11][0]), 0);
+
+  ClickAt(*widget, CentreOf(w.Get<ui::RoundRectangle>("RapidSelectBox")));
+  ClickAt(*widget, CentreOf(*w.RapidPeriodLabel) - QPoint(0, 5));  // upper half: 0 to 1
+  const QImage rapid = Shot("rapid");
+  EXPECT_EQ(FillSeen(rapid, "RampSelectBox"), QColor(Qt::white));
+  EXPECT_EQ(FillSeen(rapid, "RapidSelectBox"), QColor(0x80, 0x80, 0x80));
+  EXPECT_GT(InkIn(rapid, *w.RapidPeriodLabel), 0);
+  EXPECT_EQ(InkIn(rapid, *w.IntensityLabel[1]), 0);
+  EXPECT_EQ(InkIn(rapid, w.Get<ui::Label>("TempCon")), 0);
+
+  for (const char* key : {"t", "e", "s", "t", "!", "\r"}) {
+    w.Ui().TypeKey(key);
+    w.TickEpilogue(TimerTick{.u = 60});
+  }
+  ASSERT_LT(w.TestMode, 0);
+  ClickAt(*widget, CentreOf(w.Get<ui::Label>("TempCon")) - QPoint(0, 5));
+  const QImage testMode = Shot("test_mode");
+  EXPECT_EQ(w.Get<ui::Label>("TempCon").Text(), "Temp: 1");
+  EXPECT_GT(InkIn(testMode, w.Get<ui::Label>("TempCon")), 0);
+  EXPECT_GT(InkIn(testMode, w.Get<ui::Label>("TempSet")), 0);
+}
+
+}  // namespace
+}  // namespace krv::qt
