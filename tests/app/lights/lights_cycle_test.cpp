@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/main_window.h"
@@ -9,6 +10,7 @@
 #include "support/fake_shell.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_folder.h"
+#include "ui/window.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -17,7 +19,7 @@ namespace {
 // Readings every minute of monitors 1..3 on the simulated bus, in test mode,
 // monitor 3 an environment monitor whose ninth value is the temperature, and
 // the cooling pulse (pulse 8) driving outlet 1.
-class TemperatureCycleTest : public ::testing::Test {
+class LightsCycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     bus.AddUnits(1, 2, {});
@@ -43,6 +45,11 @@ class TemperatureCycleTest : public ::testing::Test {
     }
   }
   int64_t At(int64_t hour, int64_t minute) { return platform::LocalSecondsFromFields({2024, 3, 5, hour, minute, 0}); }
+  void Click(const ui::Control& label, int y) {
+    w.Ui().Press(label.Left(), label.Top() + y);
+    w.Ui().Release(label.Left(), label.Top() + y);
+  }
+  std::string SettingsFile() { return testing::ReadAll(folder.path() / "KRVSystem3 Settings.txt"); }
 
   testing::TempFolder folder;
   testing::FakeClock clock;
@@ -53,7 +60,7 @@ class TemperatureCycleTest : public ::testing::Test {
   MainWindow w{PlatformServices{clock, port, files, shell, {folder.path()}}};
 };
 
-TEST_F(TemperatureCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTemperature) {
+TEST_F(LightsCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTemperature) {
   const int64_t coolStart = w.OnTime[7];
   // 10:18: no temperature read yet, so both regulation pulses stop.
   TickUntil(10, 18, 30);
@@ -73,12 +80,34 @@ TEST_F(TemperatureCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePrevio
   EXPECT_EQ(w.Duration[6], 0);
 }
 
-TEST_F(TemperatureCycleTest, OutsideTestModeNothingIsRegulated) {
+TEST_F(LightsCycleTest, OutsideTestModeNothingIsRegulated) {
   w.TestMode = 0;
   TickUntil(10, 20, 30);
   EXPECT_EQ(w.Timer.TempNow, 0);
   EXPECT_EQ(w.Duration[7], 432000);
   EXPECT_EQ(w.Duration[6], 432000);
+}
+
+TEST_F(LightsCycleTest, EditsReachTheSettingsFileAtTheEndOfTheNextReading) {
+  w.TestMode = 0;
+  w.Get<ui::PagePanel>("MainPanel").SetValue(2);
+  TickUntil(10, 18, 30);
+  const std::string before = SettingsFile();
+  Click(*w.Time[1][0], 5);                             // pulse 1 starts an hour later
+  Click(w.Get<ui::RoundRectangle>("RampSelectBox"), 5);  // intensity ramps
+  Click(*w.IntensityLabel[2], 15);                      // pulse 3 a step dimmer
+  Click(*w.Time[12][2], 5);                             // and ramping over a minute
+  EXPECT_EQ(SettingsFile(), before);
+
+  TickUntil(10, 18, 59);
+  EXPECT_EQ(SettingsFile(), before);
+  TickUntil(10, 19, 30);
+  const std::string after = SettingsFile();
+  EXPECT_NE(after.find("LightsOnTime: " + std::to_string(At(9, 0)) + " "), std::string::npos) << after;
+  EXPECT_NE(after.find("RampRapidSelect: Ramp\r\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("Intensity: 10000 10000 9750 10000 "), std::string::npos) << after;
+  EXPECT_NE(after.find("RampTime: 0 0 600 0 "), std::string::npos) << after;
+  EXPECT_FALSE(w.SaveChanges);
 }
 
 }  // namespace
