@@ -29,7 +29,8 @@ void MainWindow::ChangeTime(int64_t index, bool up) {
   const lights::TimeFieldCell cell = lights::TimeFieldOfIndex(index);
   const lights::TimeValue value = lights::ValueOfColumn(cell.column);
   int64_t& field = PulseTimes(value)[cell.row];
-  field = lights::SteppedTime(field, cell.column, up, {.updateInt = UpdateInt, .onTimeMin = OnTimeMin, .onTimeMax = OnTimeMax});
+  const lights::StepContext context{.updateInt = UpdateInt, .onTimeMin = OnTimeMin, .onTimeMax = OnTimeMax};
+  field = lights::SteppedTime(field, cell.column, up, context);
   ShowTime(field, lights::FirstColumnOf(value), static_cast<int64_t>(cell.row));
 }
 

@@ -23,7 +23,8 @@ bool MainWindow::TempSet_MouseDown(ui::Label& label, int, int y) {
 // OntimeChange, so it shows the pulse's times itself.
 void MainWindow::GenerateTemp(int64_t temperature, int64_t monitor) {
   const std::string& setPoint = Get<ui::Label>("TempSet").Text();
-  for (const lights::RegulationChange& change : lights::RegulateTemperature(temperature, monitor, setPoint, LastBinStart)) {
+  const auto changes = lights::RegulateTemperature(temperature, monitor, setPoint, LastBinStart);
+  for (const lights::RegulationChange& change : changes) {
     const auto row = static_cast<int64_t>(change.pulse);
     if (change.onTime) {
       OnTime[change.pulse] = *change.onTime;
