@@ -42,7 +42,7 @@ SettingValues StartValues() {
 
 SettingValues Read(std::string_view text) {
   SettingValues values = StartValues();
-  for (const std::string_view line : prefs::SettingLines(text)) prefs::ApplySettingLine(line, kAnchors, values);
+  for (const std::string_view line : prefs::SettingLines(text).lines) prefs::ApplySettingLine(line, kAnchors, values);
   prefs::BoundMonitorRange(values);
   return values;
 }
@@ -75,7 +75,11 @@ void CheckLimits(const SettingValues& v, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace krv;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  if (prefs::SettingLines(text).size() > prefs::kMaxSettingLines) Fail("more lines than read");
+  const prefs::SettingLineList lines = prefs::SettingLines(text);
+  if (lines.lines.size() > prefs::kMaxSettingLines) Fail("more lines than read");
+  for (const std::string_view line : lines.lines) {
+    if (line.size() > prefs::kMaxSettingLineLength) Fail("a line longer than read");
+  }
   const SettingValues first = Read(text);
   CheckLimits(first, text);
   const std::string written = prefs::FormatSettings(first);

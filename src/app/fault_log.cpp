@@ -19,7 +19,7 @@ void MainWindow::WriteFaultLog(const std::string& message) {
   std::replace(stamp.begin(), stamp.end(), ',', ' ');
   if (platform_.appFolder.path.empty()) return;
   const platform::Path file = platform_.appFolder.path / kFaultLogName;
-  if (!platform_.files.AppendFile(file, stamp + text + "\r\n", false)) {
+  if (platform_.files.AppendFile(file, stamp + text + "\r\n", false) != platform::AppendResult::Written) {
     // Logging stops for the run: the log cannot report its own failure.
     FaultLogCount = kMaxMessages + 1;
   }

@@ -1,13 +1,17 @@
 #include "app/main_window.h"
 
-#include "screens/window_design.h"
-
 namespace krv {
 
-MainWindow::MainWindow(PlatformServices platform) : platform_(std::move(platform)), ui_(MainWindowRecord()) {
+MainWindow::MainWindow(PlatformServices platform, const std::vector<const DesignGroup*>& design)
+    : platform_(std::move(platform)), ui_(MainWindowRecord()) {
   ui_.SetUnhandledSlot([this](const std::string& className) { UnhandledException(className); });
   ui_.KeyDown = [this](const std::string& key) { return Event_KeyDown(key); };
-  CreateControls();
+  try {
+    CreateControls(design);
+  } catch (...) {
+    UnhandledException(ui::CurrentExceptionClassName());
+    throw;
+  }
 }
 
 }  // namespace krv

@@ -9,6 +9,7 @@
 #include "app/window_state.h"
 #include "link/plot_window.h"
 #include "protocol/lights/time_fields.h"
+#include "screens/window_design.h"
 #include "ui/window.h"
 
 namespace krv {
@@ -19,7 +20,10 @@ struct TimerTick;
 // it. Each subsystem defines its methods in its own folder.
 class MainWindow : public WindowState {
  public:
-  explicit MainWindow(PlatformServices platform);
+  // Builds the controls of the design (the main window's own unless a test gives
+  // another). A design that cannot be built is logged as an unhandled exception
+  // and the failure propagates: there is no window to run.
+  explicit MainWindow(PlatformServices platform, const std::vector<const DesignGroup*>& design = MainWindowDesign());
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -181,7 +185,7 @@ class MainWindow : public WindowState {
   // ---- Help viewer (help/)
 
  private:
-  void CreateControls();
+  void CreateControls(const std::vector<const DesignGroup*>& design);
   void TickPrologue(TimerTick& tick);
   void RunState(TimerTick& tick);
   void TraceState();

@@ -1,15 +1,14 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "screens/window_design.h"
 #include "ui/event_hooks.h"
 
 namespace krv {
 
-void MainWindow::CreateControls() {
+void MainWindow::CreateControls(const std::vector<const DesignGroup*>& design) {
   std::vector<ui::DesignRecord> records;
   std::vector<WindowHook> hooks;
-  for (const DesignGroup* group : MainWindowDesign()) {
+  for (const DesignGroup* group : design) {
     records.insert(records.end(), group->records.begin(), group->records.end());
     hooks.insert(hooks.end(), group->hooks.begin(), group->hooks.end());
   }

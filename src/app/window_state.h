@@ -68,6 +68,9 @@ struct WindowState {
   int64_t TapNow = 0;
   int64_t TapBinStartP = 0;
   bool SaveChanges = false;
+  // The last settings write failed: a lasting failure is logged once, not at
+  // every attempt.
+  bool SettingsWriteFailing = false;
 
   // Monitor link
   bool SerialPortOpen = false;

@@ -66,8 +66,15 @@ std::string MainWindow::AppendPendingRows(int64_t unit) {
   // Synced before the rows leave the pending text; a failed write leaves the
   // file as it was, so the next attempt writes every pending row exactly once.
   const platform::Path file = *DataFolder / datafiles::MonitorFileName(unit);
-  if (!files.AppendFile(file, WriteBuffer[static_cast<size_t>(unit)], true)) return "File write error";
-  return "";
+  switch (files.AppendFile(file, WriteBuffer[static_cast<size_t>(unit)], true)) {
+    case platform::AppendResult::Written:
+      return "";
+    case platform::AppendResult::NoFile:
+      return "Write stream buffer";
+    case platform::AppendResult::WriteFailed:
+      break;
+  }
+  return "File write error";
 }
 
 }  // namespace krv

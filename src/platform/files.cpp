@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -22,6 +23,11 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+bool IsRegularFile(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 class Fd {
@@ -56,13 +62,15 @@ bool PosixFileSystem::CreateFolder(const Path& folder) {
   return !ec && FolderExists(folder);
 }
 
-ReadResult PosixFileSystem::ReadFile(const Path& file) {
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+ReadResult PosixFileSystem::ReadFile(const Path& file, size_t limit) {
+  // Without O_NONBLOCK the open of a pipe would wait for a writer.
+  Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}};
+  if (!IsRegularFile(fd.get())) return {ReadStatus::Failed, {}};
   ReadResult result{ReadStatus::Ok, {}};
   char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+  while (result.bytes.size() < limit) {
+    const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit - result.bytes.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       return {ReadStatus::Failed, {}};
@@ -73,18 +81,22 @@ ReadResult PosixFileSystem::ReadFile(const Path& file) {
   return result;
 }
 
-bool PosixFileSystem::AppendFile(const Path& file, std::string_view bytes, bool sync) {
-  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-  if (fd.get() < 0) return false;
+AppendResult PosixFileSystem::AppendFile(const Path& file, std::string_view bytes, bool sync) {
+  // A pipe in the file's place would hold the caller up: it is no file to append to.
+  Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+  if (fd.get() < 0 || !IsRegularFile(fd.get())) return AppendResult::NoFile;
   const off_t before = ::lseek(fd.get(), 0, SEEK_END);
-  if (before < 0) return false;
+  if (before < 0) return AppendResult::WriteFailed;
   const bool written = WriteAll(fd.get(), bytes) && (!sync || ::fdatasync(fd.get()) == 0);
   if (!written) {
     // Leave no partial row behind: the caller keeps the bytes and writes them again.
     if (::ftruncate(fd.get(), before) == 0 && sync) ::fdatasync(fd.get());
-    return false;
+    return AppendResult::WriteFailed;
   }
-  return fd.Close();
+  // Synced bytes are on disk whatever the close says; calling the append failed
+  // would have the caller write them a second time.
+  if (!fd.Close() && !sync) return AppendResult::WriteFailed;
+  return AppendResult::Written;
 }
 
 bool PosixFileSystem::ReplaceFile(const Path& file, std::string_view bytes) {

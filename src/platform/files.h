@@ -15,6 +15,13 @@ struct ReadResult {
   std::string bytes;
 };
 
+// What became of an append.
+enum class AppendResult {
+  Written,
+  NoFile,       // the file could not be opened or made: nothing was written
+  WriteFailed,  // the bytes could not be written (or synced): the file is as it was
+};
+
 // The file operations the core needs. Every call opens, works and closes:
 // nothing stays open between calls.
 class FileSystem {
@@ -22,10 +29,12 @@ class FileSystem {
   virtual ~FileSystem() = default;
   virtual bool FolderExists(const Path& folder) = 0;
   virtual bool CreateFolder(const Path& folder) = 0;
-  virtual ReadResult ReadFile(const Path& file) = 0;
+  // At most `limit` bytes from the start of a regular file; anything else (a
+  // folder, a pipe, a device) cannot be read.
+  virtual ReadResult ReadFile(const Path& file, size_t limit) = 0;
   // Appends all bytes or none: on a failed write the file is cut back to the
-  // length it had before. With sync the bytes are on disk before it returns true.
-  virtual bool AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
+  // length it had before. With sync the bytes are on disk once it says Written.
+  virtual AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
   // Replaces the file's content as one step: the bytes go to a synced temporary
   // file in the same folder, which is then renamed over the old file.
   virtual bool ReplaceFile(const Path& file, std::string_view bytes) = 0;
@@ -36,8 +45,8 @@ class PosixFileSystem final : public FileSystem {
  public:
   bool FolderExists(const Path& folder) override;
   bool CreateFolder(const Path& folder) override;
-  ReadResult ReadFile(const Path& file) override;
-  bool AppendFile(const Path& file, std::string_view bytes, bool sync) override;
+  ReadResult ReadFile(const Path& file, size_t limit) override;
+  AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) override;
   bool ReplaceFile(const Path& file, std::string_view bytes) override;
 };
 

@@ -85,16 +85,20 @@ void StoreSettings(const prefs::SettingValues& v, MainWindow& w) {
   Existing(w.RapidPeriodLabel).SetText(v.rapidPeriodText);
 }
 
+// Only what the first 100 lines can hold is read, so a huge file costs no more
+// than a proper one; a line too long to be a setting ends the reading.
 Message ReadSettings(MainWindow& w, const platform::Path& file) {
-  const platform::ReadResult result = w.Platform().files.ReadFile(file);
+  const platform::ReadResult result = w.Platform().files.ReadFile(file, prefs::kMaxSettingBytes);
   if (result.status == platform::ReadStatus::Missing) return "Settings file not found";
   if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
   try {
     prefs::SettingValues values = CurrentSettings(w);
     const prefs::StartAnchors anchors{.OnTimeMax = w.OnTimeMax, .OnTimeDefault = w.OnTimeDefault};
-    for (const std::string_view line : prefs::SettingLines(result.bytes)) prefs::ApplySettingLine(line, anchors, values);
+    const prefs::SettingLineList text = prefs::SettingLines(result.bytes);
+    for (const std::string_view line : text.lines) prefs::ApplySettingLine(line, anchors, values);
     prefs::BoundMonitorRange(values);
     StoreSettings(values, w);
+    if (text.overlong) return "File read exception";
   } catch (const ui::ControlLookupError&) {
     return "File read exception";
   }
@@ -119,8 +123,12 @@ void MainWindow::ReadWriteSettingFile(bool write) {
       const platform::Path file = platform_.appFolder.path / kSettingsFileName;
       failure = write ? WriteSettings(*this, file) : ReadSettings(*this, file);
     }
+    // A write that keeps failing is tried at every reading; logged each time, it
+    // would use up the fault log's entries before the data files could report.
+    const bool lastingWriteFailure = write && failure && SettingsWriteFailing;
+    if (write) SettingsWriteFailing = failure.has_value();
     if (failure) {
-      WriteFaultLog("Prefs: " + *failure);
+      if (!lastingWriteFailure) WriteFaultLog("Prefs: " + *failure);
       ErrorTextNext = *failure;
       // An unsaved change stays pending, to be tried at the next reading and at close.
       if (write) SaveChanges = true;

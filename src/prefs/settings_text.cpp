@@ -221,16 +221,21 @@ std::string FormatSettings(const SettingValues& v) {
   return text;
 }
 
-std::vector<std::string_view> SettingLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+SettingLineList SettingLines(std::string_view text) {
+  SettingLineList list;
+  std::vector<std::string_view>& lines = list.lines;
   while (!text.empty() && lines.size() < kMaxSettingLines) {
     const size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    if (end > kMaxSettingLineLength) {
+      list.overlong = true;
+      break;
+    }
     lines.push_back(text.substr(0, end));
     size_t next = end;
     if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
     text.remove_prefix(next);
   }
-  return lines;
+  return list;
 }
 
 SettingKey ApplySettingLine(std::string_view whole, const StartAnchors& anchors, SettingValues& values) {

@@ -67,12 +67,21 @@ enum class SettingKey {
 };
 
 inline constexpr size_t kMaxSettingLines = 100;
+// No line the program writes comes near this; a longer one ends the reading.
+inline constexpr size_t kMaxSettingLineLength = 1024;
+// The most a reader needs of a file: 100 lines of that length with their line ends.
+inline constexpr size_t kMaxSettingBytes = kMaxSettingLines * (kMaxSettingLineLength + 2);
 
 // The whole file: 22 lines, each ending CR LF.
 std::string FormatSettings(const SettingValues& values);
 
-// The first 100 lines of a file's text, without their line ends (CR LF, CR or LF).
-std::vector<std::string_view> SettingLines(std::string_view text);
+// The first 100 lines of a file's text, without their line ends (CR LF, CR or
+// LF). A line longer than kMaxSettingLineLength is not taken and ends the list.
+struct SettingLineList {
+  std::vector<std::string_view> lines;
+  bool overlong = false;  // the list ended at an overlong line
+};
+SettingLineList SettingLines(std::string_view text);
 
 // Applies one line to the values by its key and returns the key, or None when the
 // line is ignored.

@@ -61,7 +61,6 @@ const DesignGroup& FrameDesign() {
               ui::OnAction("MainTimer", &MainWindow::MainTimer_Action),
               ui::OnMouseDown("MaxTicksText", &MainWindow::MaxTicksText_MouseDown),
               ui::OnOpen("ChannelSelectMenu", &MainWindow::ChannelSelectMenu_Open),
-              ui::OnAction("MainTimer", &MainWindow::MainTimer_Action),
           },
   };
   return group;

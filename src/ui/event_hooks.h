@@ -20,6 +20,7 @@ namespace krv::ui {
 template <class Owner>
 struct EventHook {
   std::string control;
+  std::string event;
   std::function<void(Owner&, Control&)> attach;
 };
 
@@ -33,7 +34,7 @@ K& As(Control& control) {
 
 template <class Owner, class K>
 EventHook<Owner> OnMouseDown(std::string control, bool (Owner::*handler)(K&, int, int)) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "MouseDown", [handler](Owner& owner, Control& target) {
             As<K>(target).MouseDown = [&owner, handler](Control& sender, int x, int y) {
               return (owner.*handler)(static_cast<K&>(sender), x, y);
             };
@@ -42,7 +43,7 @@ EventHook<Owner> OnMouseDown(std::string control, bool (Owner::*handler)(K&, int
 
 template <class Owner, class K>
 EventHook<Owner> OnMouseUp(std::string control, void (Owner::*handler)(K&, int, int)) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "MouseUp", [handler](Owner& owner, Control& target) {
             As<K>(target).MouseUp = [&owner, handler](Control& sender, int x, int y) {
               (owner.*handler)(static_cast<K&>(sender), x, y);
             };
@@ -51,35 +52,35 @@ EventHook<Owner> OnMouseUp(std::string control, void (Owner::*handler)(K&, int, 
 
 template <class Owner, class K>
 EventHook<Owner> OnOpen(std::string control, void (Owner::*handler)(K&)) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "Open", [handler](Owner& owner, Control& target) {
             As<K>(target).Open = [&owner, handler](Control& sender) { (owner.*handler)(static_cast<K&>(sender)); };
           }};
 }
 
 template <class Owner>
 EventHook<Owner> OnOpen(std::string control, void (Owner::*handler)()) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "Open", [handler](Owner& owner, Control& target) {
             target.Open = [&owner, handler](Control&) { (owner.*handler)(); };
           }};
 }
 
 template <class Owner, class K>
 EventHook<Owner> OnChange(std::string control, void (Owner::*handler)(K&)) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "Change", [handler](Owner& owner, Control& target) {
             As<K>(target).Change = [&owner, handler](Control& sender) { (owner.*handler)(static_cast<K&>(sender)); };
           }};
 }
 
 template <class Owner>
 EventHook<Owner> OnAction(std::string control, void (Owner::*handler)()) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "Action", [handler](Owner& owner, Control& target) {
             As<Timer>(target).Action = [&owner, handler](Control&) { (owner.*handler)(); };
           }};
 }
 
 template <class Owner>
 EventHook<Owner> OnAction(std::string control, void (Owner::*handler)(Timer&)) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "Action", [handler](Owner& owner, Control& target) {
             As<Timer>(target).Action = [&owner, handler](Control& sender) {
               (owner.*handler)(static_cast<Timer&>(sender));
             };
@@ -89,7 +90,7 @@ EventHook<Owner> OnAction(std::string control, void (Owner::*handler)(Timer&)) {
 template <class Owner>
 EventHook<Owner> OnPaint(std::string control,
                          void (Owner::*handler)(Canvas&, Graphics&, const std::vector<Rect>&)) {
-  return {std::move(control), [handler](Owner& owner, Control& target) {
+  return {std::move(control), "Paint", [handler](Owner& owner, Control& target) {
             As<Canvas>(target).Paint = [&owner, handler](Canvas& sender, Graphics& g, const std::vector<Rect>& areas) {
               (owner.*handler)(sender, g, areas);
             };
@@ -101,10 +102,16 @@ EventHook<Owner> OnPaint(std::string control,
 template <class Owner>
 void CreateControls(Window& window, Owner& owner, std::span<const DesignRecord> records,
                     std::span<const EventHook<Owner>> hooks) {
-  for (const EventHook<Owner>& hook : hooks) {
+  for (auto hook = hooks.begin(); hook != hooks.end(); ++hook) {
     bool named = false;
-    for (const DesignRecord& record : records) named = named || record.name == hook.control;
-    if (!named) throw DesignError("a handler hooked to " + hook.control + ", which is no design control");
+    for (const DesignRecord& record : records) named = named || record.name == hook->control;
+    if (!named) throw DesignError("a handler hooked to " + hook->control + ", which is no design control");
+    // A second hook would silently replace the first one's handler.
+    for (auto other = hooks.begin(); other != hook; ++other) {
+      if (other->control == hook->control && other->event == hook->event) {
+        throw DesignError("two " + hook->event + " handlers hooked to " + hook->control);
+      }
+    }
   }
   for (const DesignRecord& record : records) {
     Control& control = window.Create(record);

@@ -86,6 +86,18 @@ TEST(Startup, FailedOpenIsLoggedAndReportedWithoutStartingTheTimer) {
   EXPECT_NE(log.find(" std::runtime_error\r\n"), std::string::npos) << log;
 }
 
+// A window whose controls cannot be built is reported as a failing Open is,
+// and does not come into being.
+TEST(Startup, AWindowThatCannotBeBuiltIsLoggedAndGivenUp) {
+  WindowFixture f;
+  f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
+  const DesignGroup broken{.records = {{.kind = ui::Kind::Label, .name = "QuitText"}},
+                           .hooks = {ui::OnMouseDown("NoSuchLabel", &MainWindow::QuitText_MouseDown)}};
+  EXPECT_THROW(MainWindow(PlatformServices{f.clock, f.port, f.files, f.shell, {f.folder.path()}}, {&broken}),
+               ui::DesignError);
+  EXPECT_EQ(LogOf(f), "5 Mar 24 10:17:05 Unhandled Exception\r\n5 Mar 24 10:17:05 krv::ui::DesignError\r\n");
+}
+
 TEST(Startup, SleepDisableRunsNothingOnThisPlatform) {
   WindowFixture f;
   f.window->App_Open();

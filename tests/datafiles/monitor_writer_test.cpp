@@ -207,6 +207,7 @@ TEST_F(SaveMonitorDataTest, AbsentDataFolderKeepsTheRowsPending) {
   EXPECT_FALSE(w().WriteBuffer[7].empty());
 }
 
+// A full disk: the file opens, the write fails.
 TEST_F(SaveMonitorDataTest, AWriteCutShortLeavesNoPartialRowAndIsWrittenAgainWhole) {
   GoodCounts(7);
   Save(7);
@@ -218,14 +219,16 @@ TEST_F(SaveMonitorDataTest, AWriteCutShortLeavesNoPartialRowAndIsWrittenAgainWho
   }
   EXPECT_EQ(File("Monitor7.txt"), first);
   EXPECT_EQ(w().ErrorTextNext, "File write error");
+  EXPECT_EQ(Log(), std::string(kStamp) + "Create data folder\r\n" + kStamp + "M7: File write error\r\n");
   w().ReadingIndex = 3;
   Save(7);
   EXPECT_EQ(File("Monitor7.txt"), first + Row("2\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tCt\t0\t0", OneToThirtyTwo()) +
                                       Row("3\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tCt\t0\t0", OneToThirtyTwo()));
 }
 
+// A folder named like the data file: the open yields no file.
 TEST_F(SaveMonitorDataTest, AFailingFileDelaysOnlyItsOwnUnit) {
-  std::filesystem::create_directories(dataFolder / "Monitor7.txt");  // cannot be opened as a file
+  std::filesystem::create_directories(dataFolder / "Monitor7.txt");
   GoodCounts(7);
   GoodCounts(8);
   Save(7);
@@ -233,7 +236,8 @@ TEST_F(SaveMonitorDataTest, AFailingFileDelaysOnlyItsOwnUnit) {
   EXPECT_EQ(File("Monitor8.txt"), Row("1\t5 Mar 24\t07:08:09\t1\t0\t8\t0\tCt\t0\t0", OneToThirtyTwo()));
   EXPECT_FALSE(w().WriteBuffer[7].empty());
   EXPECT_TRUE(w().WriteBuffer[8].empty());
-  EXPECT_NE(Log().find("M7: File write error\r\n"), std::string::npos);
+  EXPECT_EQ(Log(), std::string(kStamp) + "M7: Write stream buffer\r\n");
+  EXPECT_EQ(w().ErrorTextNext, "Write stream buffer");
 }
 
 TEST_F(SaveMonitorDataTest, PendingRowsAreDroppedOnlyPastTheirBound) {
@@ -249,7 +253,7 @@ TEST_F(SaveMonitorDataTest, PendingRowsAreDroppedOnlyPastTheirBound) {
   Save(7);
   EXPECT_TRUE(w().WriteBuffer[7].empty());
   const std::string log = Log();
-  const std::string tail = std::string(kStamp) + "M7: File write error\r\n" + kStamp + "M7: Write buffer reset\r\n";
+  const std::string tail = std::string(kStamp) + "M7: Write stream buffer\r\n" + kStamp + "M7: Write buffer reset\r\n";
   EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
   EXPECT_EQ(log.find("Write buffer reset"), log.rfind("Write buffer reset"));
 }

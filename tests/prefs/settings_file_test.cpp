@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "prefs/data_kind_squares.h"
+#include "support/named_pipe.h"
 #include "support/window_fixture.h"
 
 namespace krv {
@@ -180,6 +183,67 @@ TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
     EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
     EXPECT_EQ(w().RandomSigma, 10);
   }
+}
+
+// Neither stalls the start: the reader takes only what 100 lines can hold, and
+// only from a regular file.
+TEST_F(SettingsFileTest, AHugeFileOrAPipeIsReadQuicklyWithItsMessage) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<void>(SettingsFileTest&)> arrange;
+    const char* message;
+    int64_t sigma;
+  };
+  const Case cases[] = {
+      {"ten megabytes on one line",
+       [](auto& t) {
+         t.PutFile("RandomSigma: 40\r\n" + std::string(10'000'000, 'x') + "\r\nMonitor Min: 5\r\n");
+         return nullptr;
+       },
+       "File read exception", 40},
+      {"pipe",
+       [](auto& t) { return std::make_shared<testing::NamedPipe>(t.f.folder.path() / kFileName); },
+       "Read stream exception", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    std::filesystem::remove(f.folder.path() / kFileName);
+    const std::shared_ptr<void> held = c.arrange(*this);
+    const std::string logBefore = Log();
+    const auto start = std::chrono::steady_clock::now();
+    w().ReadWriteSettingFile(false);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(w().ErrorTextNext, c.message);
+    EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
+    EXPECT_EQ(w().RandomSigma, c.sigma);
+    EXPECT_EQ(w().MonitorMin, 1);
+  }
+}
+
+// The write is tried again at every reading while it fails; a lasting failure
+// must not fill the fault log, whose entries the data files need as well.
+TEST_F(SettingsFileTest, AWriteThatKeepsFailingIsLoggedOnceUntilOneSucceeds) {
+  const std::filesystem::path file = f.folder.path() / kFileName;
+  const auto failFor = [&](int readings) {
+    for (int reading = 0; reading < readings; ++reading) {
+      w().SaveChanges = false;  // as the end of a reading does before the write
+      w().ReadWriteSettingFile(true);
+      EXPECT_TRUE(w().SaveChanges);
+      EXPECT_EQ(w().ErrorTextNext, "Write stream exception");
+    }
+  };
+  std::filesystem::create_directory(file);  // the file cannot be replaced
+  failFor(50);
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: Write stream exception\r\n");
+
+  std::filesystem::remove(file);
+  w().ReadWriteSettingFile(true);
+  ASSERT_TRUE(std::filesystem::is_regular_file(file));
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  failFor(5);
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: Write stream exception\r\n5 Mar 24 07:08:09 Prefs: Write stream exception\r\n");
 }
 
 TEST_F(SettingsFileTest, AFailedWriteLeavesThePreviousFileWhole) {

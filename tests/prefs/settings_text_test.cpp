@@ -83,7 +83,7 @@ constexpr const char* kKnownFile =
     "End of File\r\n";
 
 SettingValues Read(std::string_view text, SettingValues values) {
-  for (const std::string_view line : SettingLines(text)) ApplySettingLine(line, kAnchors, values);
+  for (const std::string_view line : SettingLines(text).lines) ApplySettingLine(line, kAnchors, values);
   BoundMonitorRange(values);
   return values;
 }
@@ -109,7 +109,7 @@ TEST(SettingsText, APortNameCannotBreakTheLines) {
   v.CommPort = "ttyUSB0\r\nMonitor Min: 99";
   const std::string text = FormatSettings(v);
   EXPECT_NE(text.find("\r\nComm Port: ttyUSB0Monitor Min: 99\r\n"), std::string::npos);
-  EXPECT_EQ(SettingLines(text).size(), 22u);
+  EXPECT_EQ(SettingLines(text).lines.size(), 22u);
   EXPECT_EQ(Read(text, StartValues()).MonitorMin, 1);
 }
 
@@ -228,6 +228,31 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& v) { v.RandomSigma = 40; }},
         ReadCase{"BlankLinesCount", Lines(100, "") + "RandomSigma: 70\r\n", Unchanged}),
     [](const auto& info) { return info.param.name; });
+
+// The reader takes only the first kMaxSettingBytes of a file: enough for 100
+// lines of the longest length; a line that does not fit ends the reading.
+struct LineListCase {
+  const char* name;
+  std::string text;
+  size_t lines;
+  bool overlong;
+};
+
+TEST(SettingLines, StopAtTheHundredthLineOrAtALineTooLongToBeASetting) {
+  const std::string longest(kMaxSettingLineLength, 'x');
+  const LineListCase cases[] = {
+      {"hundred longest lines", Lines(100, longest) + "more\r\n", 100, false},
+      {"line one too long", Lines(3, "x") + longest + "y\r\n" + Lines(3, "x"), 3, true},
+      {"ten megabytes on one line", "RandomSigma: 40\r\n" + std::string(10'000'000, 'x'), 1, true},
+      {"long line after the hundredth", Lines(100, "x") + longest + "y", 100, false},
+  };
+  for (const LineListCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SettingLineList list = SettingLines(std::string_view(c.text).substr(0, kMaxSettingBytes));
+    EXPECT_EQ(list.lines.size(), c.lines);
+    EXPECT_EQ(list.overlong, c.overlong);
+  }
+}
 
 }  // namespace
 }  // namespace krv::prefs

@@ -5,19 +5,21 @@
 namespace krv::testing {
 
 // Real files, with failures switched on by the test: while failWrites is set every
-// write and folder creation fails; while failReads is set every read fails.
+// write (as on a full disk) and folder creation fails; while failReads is set
+// every read fails.
 class FaultyFileSystem final : public platform::FileSystem {
  public:
   bool FolderExists(const platform::Path& folder) override { return real_.FolderExists(folder); }
   bool CreateFolder(const platform::Path& folder) override { return !failWrites && real_.CreateFolder(folder); }
-  platform::ReadResult ReadFile(const platform::Path& file) override {
+  platform::ReadResult ReadFile(const platform::Path& file, size_t limit) override {
     if (failReads) return {platform::ReadStatus::Failed, {}};
-    return real_.ReadFile(file);
+    return real_.ReadFile(file, limit);
   }
-  bool AppendFile(const platform::Path& file, std::string_view bytes, bool sync) override {
+  platform::AppendResult AppendFile(const platform::Path& file, std::string_view bytes, bool sync) override {
     ++writeCalls;
     lastAppendSynced = sync;
-    return !failWrites && real_.AppendFile(file, bytes, sync);
+    if (failWrites) return platform::AppendResult::WriteFailed;
+    return real_.AppendFile(file, bytes, sync);
   }
   bool ReplaceFile(const platform::Path& file, std::string_view bytes) override {
     ++writeCalls;

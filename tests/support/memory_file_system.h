@@ -19,15 +19,16 @@ class MemoryFileSystem final : public platform::FileSystem {
     folders_.insert(folder);
     return true;
   }
-  platform::ReadResult ReadFile(const platform::Path& file) override {
+  platform::ReadResult ReadFile(const platform::Path& file, size_t limit) override {
     const auto it = files_.find(file);
     if (it == files_.end()) return {platform::ReadStatus::Missing, {}};
-    return {platform::ReadStatus::Ok, it->second};
+    return {platform::ReadStatus::Ok, it->second.substr(0, limit)};
   }
-  bool AppendFile(const platform::Path& file, std::string_view bytes, bool) override {
-    if (failWrites || !folders_.contains(file.parent_path())) return false;
+  platform::AppendResult AppendFile(const platform::Path& file, std::string_view bytes, bool) override {
+    if (!folders_.contains(file.parent_path())) return platform::AppendResult::NoFile;
+    if (failWrites) return platform::AppendResult::WriteFailed;
     files_[file].append(bytes);
-    return true;
+    return platform::AppendResult::Written;
   }
   bool ReplaceFile(const platform::Path& file, std::string_view bytes) override {
     if (failWrites || !folders_.contains(file.parent_path())) return false;

@@ -230,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
         DesignFault{"PageBeyondThePanel", {{.kind = Kind::PagePanel, .name = "P", .pageCount = 2}, {.name = "A", .page = 3}},
                     {}},
         DesignFault{"HandlerForNoControl", {{.name = "A"}}, {OnMouseDown("Box", &Owner::Box_MouseDown)}},
-        DesignFault{"HandlerOfAnotherKind", {{.kind = Kind::Canvas, .name = "Box"}}, {OnMouseDown("Box", &Owner::Box_MouseDown)}}),
+        DesignFault{"HandlerOfAnotherKind", {{.kind = Kind::Canvas, .name = "Box"}}, {OnMouseDown("Box", &Owner::Box_MouseDown)}},
+        DesignFault{"TwoHandlersForOneEvent",
+                    {{.name = "Box"}},
+                    {OnMouseDown("Box", &Owner::Box_MouseDown), OnMouseDown("Box", &Owner::Box_MouseDown)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

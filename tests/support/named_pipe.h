@@ -1,0 +1,50 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace krv::testing {
+
+// A named pipe that nobody writes to: opening it for reading waits for a
+// writer, opening it for writing waits for a reader. Should the code under test
+// wait anyway, the other end is opened after 5 s, so the test fails instead of
+// hanging.
+class NamedPipe {
+ public:
+  explicit NamedPipe(std::filesystem::path path) : path_(std::move(path)) {
+    if (::mkfifo(path_.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+    rescuer_ = std::thread([this] {
+      std::unique_lock lock(mutex_);
+      if (done_.wait_for(lock, std::chrono::seconds(5), [this] { return stopped_; })) return;
+      const int fd = ::open(path_.c_str(), O_RDWR);  // serves a waiting reader or writer
+      if (fd >= 0) ::close(fd);
+    });
+  }
+  ~NamedPipe() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    done_.notify_one();
+    rescuer_.join();
+  }
+  NamedPipe(const NamedPipe&) = delete;
+  NamedPipe& operator=(const NamedPipe&) = delete;
+
+ private:
+  std::filesystem::path path_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool stopped_ = false;
+  std::thread rescuer_;
+};
+
+}  // namespace krv::testing
