@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "link/reply_decoder.h"
+#include "protocol/link/reply_decoder.h"
 
 namespace {
 
@@ -21,22 +20,20 @@ std::string FullEnhancedPayload() {
 }
 
 void BM_DecodeFullEnhancedReply(benchmark::State& bench) {
-  auto window = std::make_unique<krv::WindowState>();
   const std::string payload = FullEnhancedPayload();
   for (auto _ : bench) {
-    krv::link::DecodeReply(*window, 130, payload);
-    benchmark::DoNotOptimize(window->DataCounts[130][0]);
+    const krv::DecodedReply reply = krv::link::DecodeReply(2, 130, payload);
+    benchmark::DoNotOptimize(reply.DataCounts[0]);
   }
 }
 BENCHMARK(BM_DecodeFullEnhancedReply);
 
 void BM_DecodeCountsReply(benchmark::State& bench) {
-  auto window = std::make_unique<krv::WindowState>();
   std::string payload(65, '\x12');
   payload[0] = 0;
   for (auto _ : bench) {
-    krv::link::DecodeReply(*window, 130, payload);
-    benchmark::DoNotOptimize(window->DataCounts[130][0]);
+    const krv::DecodedReply reply = krv::link::DecodeReply(2, 130, payload);
+    benchmark::DoNotOptimize(reply.DataCounts[0]);
   }
 }
 BENCHMARK(BM_DecodeCountsReply);

@@ -33,10 +33,10 @@ struct TypedBus {
     window->MainTimer_Action();
   }
   void WaitForReading() {
-    while (!window->CollectingData) Tick(1000);
+    while (!window->schedule.CollectingData) Tick(1000);
   }
   void ReadAll() {
-    while (window->CollectingData) Tick(50);
+    while (window->schedule.CollectingData) Tick(50);
   }
 
   testing::FakeClock clock;

@@ -24,9 +24,9 @@ struct BenchWindow {
     port.echo = true;
     window = std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {folder}});
     window->Event_Open();
-    window->UpdateInt = 60;
-    window->MonitorMax = 120;
-    window->CommPort = "ZentravikHOBX";
+    window->settings.UpdateInt = 60;
+    window->settings.MonitorMax = 120;
+    window->settings.CommPort = "ZentravikHOBX";
   }
   ~BenchWindow() { std::filesystem::remove_all(folder); }
   void Tick() {
@@ -57,12 +57,12 @@ BENCHMARK(BM_IdleTick);
 // A tick while a reading of 120 monitors is collected.
 void BM_CollectingTick(benchmark::State& state) {
   BenchWindow bench;
-  while (!bench.window->CollectingData) bench.Tick();
+  while (!bench.window->schedule.CollectingData) bench.Tick();
   for (auto _ : state) {
     bench.Tick();
-    if (!bench.window->CollectingData) {
+    if (!bench.window->schedule.CollectingData) {
       state.PauseTiming();
-      while (!bench.window->CollectingData) bench.Tick();
+      while (!bench.window->schedule.CollectingData) bench.Tick();
       state.ResumeTiming();
     }
   }

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "link/frames.h"
-#include "link/reply_decoder.h"
-#include "link/status_codes.h"
+#include "protocol/link/frames.h"
+#include "protocol/link/reply_decoder.h"
+#include "protocol/link/status_codes.h"
 #include "support/fake_clock.h"
 #include "support/fake_serial_port.h"
 #include "support/fake_shell.h"
@@ -46,7 +46,7 @@ struct Bench {
   testing::FaultyFileSystem files;
   testing::FakeShell shell;
   MainWindow window{PlatformServices{clock, port, files, shell, {}}};
-  std::unique_ptr<WindowState> decoded = std::make_unique<WindowState>();
+  std::unique_ptr<DataRows> decoded = std::make_unique<DataRows>();
 };
 
 Bench& TheBench() {
@@ -62,7 +62,7 @@ bool KnownStatus(int64_t status) {
 
 // Calls check(array) for every data array a reply may fill.
 template <typename Check>
-void ForEachArray(const WindowState& state, Check check) {
+void ForEachArray(const DataRows& state, Check check) {
   check(state.DataCounts);
   check(state.DataMoves);
   check(state.DataLatency);
@@ -71,16 +71,16 @@ void ForEachArray(const WindowState& state, Check check) {
   check(state.DataPosition);
 }
 
-void CheckCounts(const WindowState& state, size_t row) {
+void CheckCounts(const DataRows& state, size_t row) {
   ForEachArray(state, [row](const auto& data) {
     if (data[row][0] < 0 || data[row][0] >= static_cast<int64_t>(data[row].size())) Fail("value count out of its row");
   });
 }
 
 // The decoder alone: only the asked row changes, and its counts fit their arrays.
-void DecodeAlone(WindowState& state, std::string_view payload) {
+void DecodeAlone(DataRows& state, std::string_view payload) {
   constexpr size_t kRow = 130;
-  link::DecodeReply(state, kRow, payload);
+  StoreReply(state, link::DecodeReply(2, kRow, payload));
   CheckCounts(state, kRow);
   if (!KnownStatus(state.MonitorStatus[kRow])) Fail("decoder gave an unknown status");
   for (const size_t row : {kRow - 1, kRow + 1}) {
@@ -108,13 +108,13 @@ std::string Arrival(const Shape& shape, const std::string& request, std::string_
 
 void ThroughReceiver(Bench& bench, const Shape& shape, std::string_view body) {
   MainWindow& w = bench.window;
-  w.SerialPortOpen = true;
-  w.SerialPortChange = false;
-  w.CollectingData = shape.collecting();
-  w.EnhancedActive = shape.enhanced();
-  w.DebugString = shape.trace() ? "x" : "";
-  w.MonitorRead = shape.unit;
-  w.StateReturn = "SaveData";
+  w.exchange.SerialPortOpen = true;
+  w.exchange.SerialPortChange = false;
+  w.schedule.CollectingData = shape.collecting();
+  w.exchange.EnhancedActive = shape.enhanced();
+  w.cycle.DebugString = shape.trace() ? "x" : "";
+  w.schedule.MonitorRead = shape.unit;
+  w.cycle.StateReturn = "SaveData";
   bench.port.ports = {"SLAB_USBtoUART"};
   bench.port.open = true;
   bench.port.failIo = false;
@@ -124,18 +124,18 @@ void ThroughReceiver(Bench& bench, const Shape& shape, std::string_view body) {
                                 : shape.enhanced()                    ? link::Request::ReadBinEnhanced
                                                                       : link::Request::ReadBin;
   w.KRVxmt(link::AddressByte(shape.unit), link::RequestBody(request));
-  const std::string arrival = Arrival(shape, w.XmtString, body);
+  const std::string arrival = Arrival(shape, w.exchange.XmtString, body);
   for (size_t at = 0; at < arrival.size(); at += shape.chunk) bench.port.reads.push_back(arrival.substr(at, shape.chunk));
 
   const size_t bound = bench.port.reads.size() + 16;
-  for (size_t call = 0; call < bound && w.State == "WaitforData"; ++call) {
+  for (size_t call = 0; call < bound && w.cycle.State == "WaitforData"; ++call) {
     if (shape.readFails() && bench.port.reads.empty()) bench.port.failIo = true;
     w.tsWaitforData();
   }
-  if (w.State != "SaveData") Fail("the exchange did not end");
+  if (w.cycle.State != "SaveData") Fail("the exchange did not end");
   const auto row = static_cast<size_t>(shape.unit + (shape.collecting() ? kReadingCopy : 0));
-  if (!KnownStatus(w.MonitorStatus[row])) Fail("receiver gave an unknown status");
-  CheckCounts(w, row);
+  if (!KnownStatus(w.rows.MonitorStatus[row])) Fail("receiver gave an unknown status");
+  CheckCounts(w.rows, row);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lights/light_schedule.h"
-#include "prefs/settings_text.h"
+#include "protocol/lights/light_schedule.h"
+#include "protocol/settings/settings_text.h"
 
 namespace krv {
 namespace {

@@ -20,7 +20,7 @@
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
-#include "link/frames.h"
+#include "protocol/link/frames.h"
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "qt/qt_serial_port.h"
@@ -105,13 +105,13 @@ int main(int argc, char** argv) {
     next += std::chrono::milliseconds(kTickMs);
     std::this_thread::sleep_until(next);
     window.MainTimer_Action();
-    if (!collecting && window.CollectingData) {
+    if (!collecting && window.schedule.CollectingData) {
       start = Clock::now();
       cpuStart = ThreadCpuSeconds();
       measuring = true;
     }
-    if (collecting && !window.CollectingData) break;
-    collecting = window.CollectingData;
+    if (collecting && !window.schedule.CollectingData) break;
+    collecting = window.schedule.CollectingData;
   }
   const double cycle = std::chrono::duration<double>(Clock::now() - start).count();
   const double cpu = ThreadCpuSeconds() - cpuStart;

@@ -5,20 +5,30 @@
 #include <string>
 #include <string_view>
 
+#include "app/cycle/cycle_state.h"
+#include "app/datafiles/data_files_state.h"
+#include "app/lights/lights_state.h"
+#include "app/help/help_window.h"
+#include "app/link/exchange_state.h"
 #include "app/platform_services.h"
-#include "app/window_state.h"
-#include "link/plot_window.h"
+#include "app/screens/display_selection.h"
+#include "app/screens/monitor_screen_controls.h"
+#include "app/screens/plot_window.h"
+#include "app/screens/window_design.h"
+#include "protocol/datafiles/running_totals.h"
 #include "protocol/lights/time_fields.h"
-#include "screens/window_design.h"
+#include "protocol/link/addresses.h"
+#include "protocol/link/data_rows.h"
+#include "protocol/settings/settings.h"
 #include "ui/window.h"
 
 namespace krv {
 
 struct TimerTick;
 
-// The one main window: the program's state (WindowState) and every operation on
-// it. Each subsystem defines its methods in its own folder.
-class MainWindow : public WindowState {
+// The one main window: the program's state in groups named by what uses them,
+// and every operation on it. Each area defines its methods in its own folder.
+class MainWindow {
  public:
   // Builds the controls of the design (the main window's own unless a test gives
   // another). A design that cannot be built is logged as an unhandled exception
@@ -29,14 +39,27 @@ class MainWindow : public WindowState {
 
   PlatformServices& Platform() { return platform_; }
 
-  // Time base (app/time_base.cpp)
+  // ---- The state, its members named as the window's properties
+  CycleState cycle;                 // acquisition machine, tick and interface timing
+  ScheduleState schedule;           // reading schedule, unit being read, taps
+  settings::Settings settings;      // what the settings file keeps
+  ExchangeState exchange;           // serial port and bus exchange
+  DataRows rows;                    // decoded replies, live and reading copies
+  datafiles::RunningTotals totals;  // running totals by monitor
+  DataFilesState dataFiles;         // data folder and rows not written yet
+  DisplaySelection display;         // what the data page shows, and the requests
+  LightsState lights;               // outlets in use, light requests, pulse anchors
+  MonitorScreenControls monitorScreen;
+  LightsPageControls lightsPage;
+
+  // Time base (cycle/time_base.cpp)
   int64_t GetTime();
   void ShowReadingInfo();
 
-  // Fault log (app/fault_log.cpp)
+  // Fault log (cycle/fault_log.cpp)
   void WriteFaultLog(const std::string& message);
 
-  // Window and control model (app/window_controls.cpp; the design tables in screens/)
+  // Window and control model (window_controls.cpp; the design tables in screens/)
   ui::Window& Ui() { return ui_; }
   // The control of that name (and array index), of kind K; throws
   // ui::ControlLookupError when there is none of that kind.
@@ -55,7 +78,7 @@ class MainWindow : public WindowState {
 
   // ---- Acquisition cycle: start-up, state machine, scheduler, tick epilogue (app/)
 
-  // Start-up and shutdown (app/startup.cpp)
+  // Start-up and shutdown (cycle/startup.cpp)
   void App_Open();
   // Runs the Open handler as an event; an exception that escapes it is logged
   // and gives false: the program then quits, since its timer never started.
@@ -63,24 +86,24 @@ class MainWindow : public WindowState {
   void Event_Open();
   void Event_Close();
 
-  // The 50 ms timer and its states (app/timer_action.cpp, app/check_status.cpp,
-  // app/unit_polling.cpp)
+  // The 50 ms timer and its states (cycle/timer_action.cpp, cycle/check_status.cpp,
+  // cycle/unit_polling.cpp)
   void MainTimer_Action();
   void tsCheckStatus(TimerTick& tick);
   void tsMonLoop(TimerTick& tick);
   void tsSaveData(TimerTick& tick);
 
-  // End of every tick (app/tick_epilogue.cpp, app/countdown_display.cpp)
+  // End of every tick (cycle/tick_epilogue.cpp, cycle/countdown_display.cpp)
   void TickEpilogue(const TimerTick& tick);
   void ShowTime2Go();
 
-  // Port search (app/port_reset.cpp): the heading asks for a search, a row
+  // Port search (link/port_reset.cpp): the heading asks for a search, a row
   // chooses its port and asks for one.
   void tsPortReset();
   bool PortText_MouseDown(ui::Label& label, int x, int y);
   bool PortList_MouseDown(ui::Label& row, int x, int y);
 
-  // Key entry and test mode (app/key_entry.cpp): the key handler only stores
+  // Key entry and test mode (cycle/key_entry.cpp): the key handler only stores
   // the key; the tick's epilogue applies it.
   bool Event_KeyDown(const std::string& key);
   void ProcessKey();
@@ -97,7 +120,7 @@ class MainWindow : public WindowState {
   bool GoMonitorControl();
   // Writes the reply time of the chosen data kinds to the preferences page.
   void ShowUplinkDelay();
-  // High-speed dump and its plot window (link/hs_dump.cpp). The receiver hands
+  // High-speed dump and its plot window (link/hs_dump.cpp, screens/dump_plot.cpp). The receiver hands
   // over to the speed switch after a good echo of the dump command, and to the
   // dump step whenever bytes arrive after it.
   void HSDumpSpeedSwitch();
@@ -108,8 +131,8 @@ class MainWindow : public WindowState {
   PlotWindow* PlotWindowInstance() { return plotWindow_.get(); }
 
   // ---- Monitor data files (datafiles/)
-  // Stores the reading of unit MonitorRead: totals, rows, pending text, file.
-  void SaveMonitorData();
+  // Stores a unit's reply of the reading: totals, rows, pending text, file.
+  void SaveMonitorData(const DecodedReply& reply);
   // Appends the unit's pending rows to its file; the error text, or empty.
   std::string AppendPendingRows(int64_t unit);
 
@@ -143,7 +166,7 @@ class MainWindow : public WindowState {
 
   // ---- Lights and environment control (lights/)
 
-  // Light schedule (lights/light_schedule.cpp)
+  // Light schedule (lights/light_timing.cpp)
   void ValidateLightTiming();
   void ShowHideLights(int64_t outlet);
   void SetLightStatus(int64_t status, int64_t bits);
@@ -182,7 +205,12 @@ class MainWindow : public WindowState {
   bool TempSet_MouseDown(ui::Label& label, int x, int y);
   void GenerateTemp(int64_t temperature, int64_t monitor);
 
-  // ---- Help viewer (help/)
+  // ---- Help viewer (app/help/)
+  // Shows the one help window: made on first use, made again as new after the
+  // user closed it, else brought to the front as it is.
+  void ShowHelpWindow();
+  // The help window; nullptr before its first use.
+  HelpWindow* HelpWindowInstance() { return helpWindow_.get(); }
 
  private:
   void CreateControls(const std::vector<const DesignGroup*>& design);
@@ -198,6 +226,8 @@ class MainWindow : public WindowState {
   void WritePendingRows();
   void ShowErrorBanner();
   void RepeatHeldStep();
+  void LinkFailure(int64_t row);
+  void KeepReply(DecodedReply reply);
   PlotWindow& UsePlotWindow();
   void PlotDumpSamples();
   std::array<int64_t, 8>& PulseTimes(lights::TimeValue value);
@@ -206,6 +236,7 @@ class MainWindow : public WindowState {
   PlatformServices platform_;
   ui::Window ui_;
   std::unique_ptr<PlotWindow> plotWindow_;
+  std::unique_ptr<HelpWindow> helpWindow_;
 };
 
 }  // namespace krv

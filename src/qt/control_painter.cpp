@@ -9,7 +9,6 @@ namespace krv::qt {
 
 namespace {
 
-constexpr int kListRowHeight = 18;
 const QColor kGrey(0x80, 0x80, 0x80);
 
 Qt::Alignment ToQAlign(ui::Align align) {
@@ -85,40 +84,6 @@ void PaintPopupArrow(QPainter& p, const ui::PopupArrow& arrow) {
   p.drawPolygon(shape);
 }
 
-void PaintListBox(QPainter& p, const ui::ListBox& list) {
-  const QRect rect = ToQRect(list.Bounds());
-  p.save();
-  p.setClipRect(rect);
-  p.fillRect(rect, Qt::white);
-  p.setFont(ToQFont({}));
-  QRect row(rect.left(), rect.top(), rect.width(), kListRowHeight);
-  p.fillRect(row, QColor(0xE0, 0xE0, 0xE0));
-  p.setPen(Qt::black);
-  p.drawText(row.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(list.Heading()));
-  for (size_t i = 0; i < list.Rows().size(); ++i) {
-    row.translate(0, kListRowHeight);
-    const bool selected = static_cast<int>(i) == list.ListIndex();
-    if (selected) p.fillRect(row, QColor(0x30, 0x60, 0xC0));
-    p.setPen(selected ? Qt::white : Qt::black);
-    p.drawText(row.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(list.Rows()[i]));
-  }
-  p.setPen(kGrey);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(rect.adjusted(0, 0, -1, -1));
-  p.restore();
-}
-
-void PaintTextArea(QPainter& p, const ui::TextArea& area) {
-  const QRect rect = ToQRect(area.Bounds());
-  p.fillRect(rect, Qt::white);
-  p.setFont(ToQFont({}));
-  p.setPen(Qt::black);
-  p.drawText(rect.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-             QString::fromStdString(area.Text()));
-  p.setPen(kGrey);
-  p.drawRect(rect.adjusted(0, 0, -1, -1));
-}
-
 }  // namespace
 
 void PaintControl(QPainter& painter, ui::Window& window, ui::Control& control, const QRect& dirty,
@@ -130,18 +95,13 @@ void PaintControl(QPainter& painter, ui::Window& window, ui::Control& control, c
     case ui::Kind::Line: PaintLine(painter, static_cast<ui::Line&>(control)); break;
     case ui::Kind::PopupMenu: PaintPopupMenu(painter, static_cast<ui::PopupMenu&>(control)); break;
     case ui::Kind::PopupArrow: PaintPopupArrow(painter, static_cast<ui::PopupArrow&>(control)); break;
-    case ui::Kind::ListBox: PaintListBox(painter, static_cast<ui::ListBox&>(control)); break;
-    case ui::Kind::TextArea: PaintTextArea(painter, static_cast<ui::TextArea&>(control)); break;
-    // Without a form of their own.
+    // Without a form of their own, or shown by widgets of their own.
+    case ui::Kind::ListBox:
+    case ui::Kind::TextArea:
     case ui::Kind::PagePanel:
     case ui::Kind::Timer:
     case ui::Kind::SerialPortControl: break;
   }
-}
-
-int ListRowAt(const ui::ListBox& list, int y) {
-  const int row = y / kListRowHeight - 1;
-  return row >= 0 && row < static_cast<int>(list.Rows().size()) ? row : -1;
 }
 
 }  // namespace krv::qt

@@ -1,6 +1,7 @@
 #include "qt_graphics.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 
 #include "ui/picture.h"
@@ -17,14 +18,17 @@ QRect ToQRect(const ui::Rect& rect) { return {rect.left, rect.top, rect.width, r
 
 QFont ToQFont(const ui::Font& font) {
   QFont result;
-  if (QString::fromStdString(font.name).compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0) {
+  const QString name = QString::fromStdString(font.name);
+  if (name.compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0) {
     // The window's layout was drawn for a small system font of 11 pixels with
     // Arial's widths; Liberation Sans has those widths, so every text fits its box.
     result = QFont(QStringLiteral("Liberation Sans"));
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(kSmallSystemPixels);
+  } else if (name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0) {
+    result = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   } else {
-    result = QFont(QString::fromStdString(font.name));
+    result = QFont(name);
     result.setStyleHint(QFont::SansSerif);
     if (font.size > 0) result.setPixelSize(font.size);
   }

@@ -10,7 +10,8 @@ namespace krv::qt {
 
 QColor ToQColor(ui::Color color);
 QRect ToQRect(const ui::Rect& rect);
-// "SmallSystem" (any size) is the desktop's small system font; any other name is
+// "SmallSystem" (any size) is Liberation Sans at 11 pixels, the widths the
+// layout was drawn for; "System" the desktop's general font; any other name is
 // that family at the size in pixels, a sans font standing in when it is missing.
 QFont ToQFont(const ui::Font& font);
 

@@ -54,6 +54,7 @@ void WindowWidget::Sync() {
   SyncTimers();
   QRegion dirty;
   for (const std::unique_ptr<ui::Control>& control : window_.Controls()) {
+    if (SyncNative(*control)) continue;
     // A line's pen reaches a pixel beyond its end points.
     const QRect rect = ToQRect(control->Bounds()).adjusted(-1, -1, 1, 1);
     const bool seen = control->Seen();
@@ -71,6 +72,18 @@ void WindowWidget::Sync() {
     last = {control->Version(), rect, seen};
   }
   if (!dirty.isEmpty()) update(dirty);
+}
+
+bool WindowWidget::SyncNative(ui::Control& control) {
+  const auto found = natives_.find(&control);
+  if (found != natives_.end()) {
+    found->second->Sync();
+    return true;
+  }
+  std::unique_ptr<NativeControl> native = MakeNativeControl(window_, control, *this, afterEvent_);
+  if (!native) return false;
+  natives_.emplace(&control, std::move(native));
+  return true;
 }
 
 void WindowWidget::SyncTimers() {
@@ -112,10 +125,6 @@ void WindowWidget::mousePressEvent(QMouseEvent* event) {
   ui::Control* control = window_.HitTest(at.x(), at.y());
   if (control != nullptr && control->GetKind() == ui::Kind::PopupMenu) {
     OpenMenu(static_cast<ui::PopupMenu&>(*control));
-  } else if (control != nullptr && control->GetKind() == ui::Kind::ListBox) {
-    auto& list = static_cast<ui::ListBox&>(*control);
-    const int row = ListRowAt(list, at.y() - list.Top());
-    if (row >= 0) window_.Choose(list, row);
   } else {
     window_.Press(at.x(), at.y());
   }

@@ -7,14 +7,15 @@
 #include <map>
 #include <memory>
 
+#include "native_controls.h"
 #include "ui/window.h"
 
 namespace krv::qt {
 
-// Shows one window of the control model: paints all its controls, hit-tests
-// presses, opens pop-up menus and runs its timers on the user-interface thread.
-// After every event it repaints only the controls whose version, place or
-// visibility changed.
+// Shows one window of the control model: paints its controls (the list box and
+// the text area are Qt widgets of their own), hit-tests presses, opens pop-up
+// menus and runs its timers on the user-interface thread. After every event it
+// repaints only the controls whose version, place or visibility changed.
 class WindowWidget final : public QWidget {
   Q_OBJECT
 
@@ -48,6 +49,9 @@ class WindowWidget final : public QWidget {
   };
 
   void SyncTimers();
+  // Makes the native widgets of controls seen for the first time and brings
+  // every one up to date; true for a control shown by a native widget.
+  bool SyncNative(ui::Control& control);
   void OpenMenu(ui::PopupMenu& menu);
 
   ui::Window& window_;
@@ -55,6 +59,7 @@ class WindowWidget final : public QWidget {
   uint64_t titleVersion_ = 0;
   std::map<const ui::Control*, Painted> painted_;
   std::map<ui::Timer*, QTimer*> timers_;
+  std::map<const ui::Control*, std::unique_ptr<NativeControl>> natives_;
 };
 
 }  // namespace krv::qt

@@ -28,6 +28,17 @@ const char* KindName(Kind kind);
 inline constexpr int kNoIndex = -1;   // a control that is no member of an array
 inline constexpr int kOnWindow = -1;  // the page of a control on the window itself
 
+// The window edges a control keeps its distance to while the window is
+// resized: anchored to both sides of an axis it stretches, to the far side
+// only it moves.
+struct Anchors {
+  bool left = true;
+  bool top = true;
+  bool right = false;
+  bool bottom = false;
+  bool operator==(const Anchors&) const = default;
+};
+
 class PagePanel;
 
 // One control of a window: its place, its visibility, its page and the event
@@ -57,6 +68,8 @@ class Control {
   void SetHeight(int height) { Set(height_, height); }
   // Where the control draws, in window coordinates.
   virtual Rect Bounds() const { return {left_, top_, width_, height_}; }
+  const ui::Anchors& Anchors() const { return anchors_; }
+  void SetAnchors(ui::Anchors anchors) { Set(anchors_, anchors); }
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { Set(visible_, visible); }
@@ -95,6 +108,7 @@ class Control {
   int top_ = 0;
   int width_ = 0;
   int height_ = 0;
+  ui::Anchors anchors_;
   bool visible_ = true;
   int page_ = kOnWindow;
   const PagePanel* panel_ = nullptr;

@@ -204,26 +204,48 @@ class SerialPortControl final : public KindOf<SerialPortControl, Kind::SerialPor
   SerialLine settings_;
 };
 
-// A one-column list with a header row.
+enum class ScrollBar { AsNeeded, Always };
+
+// A one-column list with a header row. A click on a row goes first to
+// CellClick; unless that consumes it, the row is then chosen as by the
+// keyboard (selected, Change).
 class ListBox final : public RowsOf<ListBox, Kind::ListBox> {
  public:
+  // row and column of the cell, x and y in the cell; true consumes the click.
+  using CellClickSlot = std::function<bool(Control& sender, int row, int column, int x, int y)>;
+
   explicit ListBox(std::string name, int index = kNoIndex) : RowsOf(std::move(name), index) {}
   const std::string& Heading() const { return heading_; }
   void SetHeading(std::string heading) { Set(heading_, std::move(heading)); }
+  const ui::Font& Font() const { return font_; }
+  void SetFont(ui::Font font) { Set(font_, std::move(font)); }
+  ScrollBar VerticalScrollBar() const { return scrollBar_; }
+  void SetVerticalScrollBar(ScrollBar scrollBar) { Set(scrollBar_, scrollBar); }
+
+  CellClickSlot CellClick;
 
  private:
   std::string heading_;
+  ui::Font font_;
+  ScrollBar scrollBar_ = ScrollBar::AsNeeded;
 };
 
-// Read-only text of several lines.
+// Read-only text of several lines, wrapped to the width and scrolled
+// vertically; the user may select and copy, never edit it.
 class TextArea final : public KindOf<TextArea, Kind::TextArea> {
  public:
   explicit TextArea(std::string name, int index = kNoIndex) : KindOf(std::move(name), index) {}
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { Set(text_, std::move(text)); }
+  const ui::Font& Font() const { return font_; }
+  void SetFont(ui::Font font) { Set(font_, std::move(font)); }
+  ScrollBar VerticalScrollBar() const { return scrollBar_; }
+  void SetVerticalScrollBar(ScrollBar scrollBar) { Set(scrollBar_, scrollBar); }
 
  private:
   std::string text_;
+  ui::Font font_;
+  ScrollBar scrollBar_ = ScrollBar::AsNeeded;
 };
 
 }  // namespace krv::ui

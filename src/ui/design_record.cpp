@@ -69,10 +69,16 @@ void ApplyKind(SerialPortControl& port, const DesignRecord& r) { port.SetSetting
 
 void ApplyKind(ListBox& list, const DesignRecord& r) {
   list.SetHeading(r.text);
+  list.SetFont(r.font);
+  list.SetVerticalScrollBar(r.scrollBar);
   ApplyRows(list, r);
 }
 
-void ApplyKind(TextArea& area, const DesignRecord& r) { area.SetText(r.text); }
+void ApplyKind(TextArea& area, const DesignRecord& r) {
+  area.SetText(r.text);
+  area.SetFont(r.font);
+  area.SetVerticalScrollBar(r.scrollBar);
+}
 
 template <class K>
 void ApplyAs(Control& control, const DesignRecord& record) {
@@ -99,6 +105,7 @@ void ApplyRecord(Control& control, const DesignRecord& record) {
   control.SetWidth(record.width);
   control.SetHeight(record.height);
   control.SetVisible(record.visible);
+  control.SetAnchors(record.anchors);
   kAppliers[static_cast<size_t>(control.GetKind())](control, record);
 }
 

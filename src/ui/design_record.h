@@ -21,8 +21,10 @@ struct DesignRecord {
   int height = 0;
   int page = 0;  // 0 on the window, 1 to 3 a page of the page panel
   bool visible = true;
+  Anchors anchors{};
 
-  // Label (text is also a list box's heading and a text area's text)
+  // Label (text is also a list box's heading and a text area's text; font is
+  // theirs too)
   std::string text{};
   Color color = 0x000000;  // a label's text colour, a line's colour
   Align align = Align::Left;
@@ -44,6 +46,7 @@ struct DesignRecord {
   // Pop-up menu and list box
   std::vector<std::string> rows{};
   int listIndex = -1;
+  ScrollBar scrollBar = ScrollBar::AsNeeded;  // vertical; also a text area's
 
   Facing facing = Facing::Right;  // pop-up arrow
   int pageCount = 1;              // page panel
@@ -72,7 +75,7 @@ struct WindowRecord {
   bool closeButton = false;
   bool minimizeButton = true;
   bool maximizeButton = false;
-  bool centered = true;
+  bool centered = true;  // false: where the toolkit puts a new window
 };
 
 }  // namespace krv::ui

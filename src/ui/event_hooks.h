@@ -15,6 +15,7 @@ namespace krv::ui {
 //   bool Owner::X_MouseDown(K& sender, int x, int y)   (true: deliver MouseUp)
 //   void Owner::X_MouseUp(K& sender, int x, int y)
 //   void Owner::X_Open(K& sender)          void Owner::X_Change(K& sender)
+//   bool Owner::X_CellClick(ListBox& sender, int row, int column, int x, int y)   (true: consumed)
 //   void Owner::X_Action(Timer& sender)    void Owner::X_Paint(Canvas&, Graphics&, const std::vector<Rect>&)
 // Open, Change and Action handlers may also take no argument.
 template <class Owner>
@@ -68,6 +69,15 @@ template <class Owner, class K>
 EventHook<Owner> OnChange(std::string control, void (Owner::*handler)(K&)) {
   return {std::move(control), "Change", [handler](Owner& owner, Control& target) {
             As<K>(target).Change = [&owner, handler](Control& sender) { (owner.*handler)(static_cast<K&>(sender)); };
+          }};
+}
+
+template <class Owner>
+EventHook<Owner> OnCellClick(std::string control, bool (Owner::*handler)(ListBox&, int, int, int, int)) {
+  return {std::move(control), "CellClick", [handler](Owner& owner, Control& target) {
+            As<ListBox>(target).CellClick = [&owner, handler](Control& sender, int row, int column, int x, int y) {
+              return (owner.*handler)(static_cast<ListBox&>(sender), row, column, x, y);
+            };
           }};
 }
 

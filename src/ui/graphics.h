@@ -10,7 +10,8 @@ class Picture;
 
 enum class Align { Left, Center, Right };
 
-// A font by name and size; "SmallSystem" at size 0 is the toolkit's small system font.
+// A font by name and size; "SmallSystem" and "System" are the toolkit's small
+// and general system fonts.
 struct Font {
   std::string name = "SmallSystem";
   int size = 0;

@@ -8,7 +8,8 @@
 
 namespace krv::ui {
 
-Window::Window(WindowRecord record) : record_(std::move(record)), title_(record_.title) {}
+Window::Window(WindowRecord record)
+    : record_(std::move(record)), width_(record_.width), height_(record_.height), title_(record_.title) {}
 
 void Window::SetTitle(std::string title) {
   if (title == title_) return;
@@ -76,8 +77,7 @@ void Window::OpenControls() {
 Control* Window::HitTest(int x, int y) {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     Control& control = **it;
-    const bool takesPress =
-        control.MouseDown || control.GetKind() == Kind::PopupMenu || control.GetKind() == Kind::ListBox;
+    const bool takesPress = control.MouseDown || control.GetKind() == Kind::PopupMenu;
     if (takesPress && control.Seen() && control.Bounds().Contains(x, y)) return &control;
   }
   return nullptr;
@@ -100,6 +100,17 @@ void Window::Release(int x, int y) {
   Dispatch([&] { control->MouseUp(*control, x - at.left, y - at.top); });
 }
 
+bool Window::ClickCell(ListBox& list, int row, int column, int x, int y) {
+  bool consumed = false;
+  Dispatch([&] {
+    consumed = list.CellClick && list.CellClick(list, row, column, x, y);
+    if (consumed) return;
+    list.SetListIndex(row);
+    if (list.Change) list.Change(list);
+  });
+  return consumed;
+}
+
 void Window::Fire(Timer& timer) {
   if (timer.Mode() == TimerMode::Off) return;
   if (timer.Mode() == TimerMode::Single) timer.SetMode(TimerMode::Off);
@@ -119,7 +130,19 @@ void Window::Close() {
 }
 
 void Window::Resize(int width, int height) {
+  const int dx = width - std::exchange(width_, width);
+  const int dy = height - std::exchange(height_, height);
+  for (const std::unique_ptr<Control>& control : controls_) FollowAnchors(*control, dx, dy);
   if (Resized) Dispatch([&] { Resized(width, height); });
+}
+
+// A line draws between its end points, which anchors leave alone.
+void Window::FollowAnchors(Control& control, int dx, int dy) {
+  const Anchors& anchors = control.Anchors();
+  if (anchors.right && anchors.left) control.SetWidth(control.Width() + dx);
+  if (anchors.right && !anchors.left) control.SetLeft(control.Left() + dx);
+  if (anchors.bottom && anchors.top) control.SetHeight(control.Height() + dy);
+  if (anchors.bottom && !anchors.top) control.SetTop(control.Top() + dy);
 }
 
 bool Window::Dispatch(const std::function<void()>& event) {

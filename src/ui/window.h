@@ -40,6 +40,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   const WindowRecord& Record() const { return record_; }
+  // The window's size: the record's until the user resizes it.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // The desktop the window lives on; without a toolkit host a MemoryDesktop.
   Desktop& GetDesktop() { return *desktop_; }
   void SetDesktop(Desktop& desktop) { desktop_ = &desktop; }
@@ -77,7 +80,7 @@ class Window {
   // Runs the Open slot of every control in creation order.
   void OpenControls();
   // The topmost seen control at window position (x, y) that takes a press: one
-  // with a MouseDown slot, a pop-up menu or a list box; nullptr when none.
+  // with a MouseDown slot or a pop-up menu; nullptr when none.
   Control* HitTest(int x, int y);
   // A button press at window position (x, y): MouseDown of the control hit, in
   // its own coordinates; only when it returns true is the press held for MouseUp.
@@ -92,6 +95,9 @@ class Window {
       if (list.Change) list.Change(list);
     });
   }
+  // A click on a cell of the list: CellClick, then, unless it consumed the
+  // click, the row is chosen. Returns whether CellClick consumed it.
+  bool ClickCell(ListBox& list, int row, int column, int x, int y);
   // The timer's period elapsed: fires Action; a single-shot timer turns off.
   void Fire(Timer& timer);
   void PaintCanvas(Canvas& canvas, Graphics& graphics, const std::vector<Rect>& areas);
@@ -103,7 +109,8 @@ class Window {
   // The user closed the window (one with a close button): Closed.
   void Close();
   std::function<void()> Closed;
-  // The user resized the window (a resizable one): Resized with its new size.
+  // The user resized the window (a resizable one): every control follows its
+  // anchors, then Resized with the new size.
   void Resize(int width, int height);
   std::function<void(int width, int height)> Resized;
 
@@ -115,9 +122,12 @@ class Window {
  private:
   Control& Add(std::unique_ptr<Control> control, int page);
   Control& CloneMember(std::string_view arrayName);
+  static void FollowAnchors(Control& control, int dx, int dy);
   static std::string Describe(std::string_view name, int index);
 
   WindowRecord record_;
+  int width_;
+  int height_;
   std::string title_;
   uint64_t titleVersion_ = 1;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -42,12 +42,12 @@ int main(int argc, char** argv) {
   window.Event_Open();
 
   bool collecting = false;
-  while (window.ReadingIndex <= kMaxReadings) {
-    const bool idle = !window.CollectingData && window.State == "CheckStatus";
+  while (window.schedule.ReadingIndex <= kMaxReadings) {
+    const bool idle = !window.schedule.CollectingData && window.cycle.State == "CheckStatus";
     clock.AdvanceMs(idle ? 1000 : 50);
     window.MainTimer_Action();
-    if (collecting && !window.CollectingData) Say("reading " + std::to_string(window.ReadingIndex));
-    collecting = window.CollectingData;
+    if (collecting && !window.schedule.CollectingData) Say("reading " + std::to_string(window.schedule.ReadingIndex));
+    collecting = window.schedule.CollectingData;
   }
   return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "link/status_codes.h"
+#include "protocol/link/status_codes.h"
 
 namespace krv {
 namespace {
@@ -24,9 +24,9 @@ class AcquisitionEndToEnd : public ::testing::Test, protected testing::PtyRig {
     ASSERT_TRUE(Plug());
     clock.SetLocal({2024, 3, 5, 10, 17, 5});
     ASSERT_TRUE(window.OpenWindow());
-    window.UpdateInt = 10;
-    window.MonitorMax = 3;
-    window.CommPort = "ZentravikHOBX";
+    window.settings.UpdateInt = 10;
+    window.settings.MonitorMax = 3;
+    window.settings.CommPort = "ZentravikHOBX";
   }
   void TearDown() override { window.Event_Close(); }
   void Tick() {
@@ -43,15 +43,15 @@ class AcquisitionEndToEnd : public ::testing::Test, protected testing::PtyRig {
     return done();
   }
   bool ReadingDone(int64_t index) {
-    return TickUntil([&] { return window.ReadingIndex >= index && !window.CollectingData; });
+    return TickUntil([&] { return window.schedule.ReadingIndex >= index && !window.schedule.CollectingData; });
   }
-  int64_t ReadingStatus(int64_t monitor) const { return window.MonitorStatus[monitor + kReadingCopy]; }
+  int64_t ReadingStatus(int64_t monitor) const { return window.rows.MonitorStatus[monitor + kReadingCopy]; }
 };
 
 TEST_F(AcquisitionEndToEnd, ReadingsGoOnAcrossAnUnplugAndReplug) {
   MainWindow& w = window;
   ASSERT_TRUE(ReadingDone(3));
-  EXPECT_TRUE(w.SerialPortOpen);
+  EXPECT_TRUE(w.exchange.SerialPortOpen);
   for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusGoodLightOff) << "monitor " << m;
 
   // The terminal goes once the bytes already on their way are out; until then a
@@ -59,24 +59,24 @@ TEST_F(AcquisitionEndToEnd, ReadingsGoOnAcrossAnUnplugAndReplug) {
   bus.Unplug();
   for (int i = 0; i < 200 && pty.Connected(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_FALSE(pty.Connected());
-  const int64_t lastGood = w.ReadingIndex;
+  const int64_t lastGood = w.schedule.ReadingIndex;
   ASSERT_TRUE(ReadingDone(lastGood + 2));
-  EXPECT_FALSE(w.SerialPortOpen);
+  EXPECT_FALSE(w.exchange.SerialPortOpen);
   for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusNoConnection) << "monitor " << m;
 
   // A failed exchange asks for a rescan only once more than 600 platform ticks
   // have passed since the last one; that rescan opens the port again.
   bus.Replug();
-  const int64_t lastSearch = w.SerialPortTicks;
-  ASSERT_TRUE(TickUntil([&] { return w.SerialPortOpen; }));
-  EXPECT_GT(w.SerialPortTicks - lastSearch, 600);
-  const int64_t reopened = w.ReadingIndex;
+  const int64_t lastSearch = w.exchange.SerialPortTicks;
+  ASSERT_TRUE(TickUntil([&] { return w.exchange.SerialPortOpen; }));
+  EXPECT_GT(w.exchange.SerialPortTicks - lastSearch, 600);
+  const int64_t reopened = w.schedule.ReadingIndex;
   ASSERT_TRUE(ReadingDone(reopened + 1));
   for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusGoodLightOff) << "monitor " << m;
 
   // Every reading left a row in each monitor's file.
   const std::string rows = testing::ReadAll(folder.path() / "KRVSystem3Data" / "Monitor2.txt");
-  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), w.ReadingIndex);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), w.schedule.ReadingIndex);
 }
 
 }  // namespace

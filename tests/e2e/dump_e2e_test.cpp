@@ -6,8 +6,8 @@
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "link/frames.h"
-#include "link/status_codes.h"
+#include "protocol/link/frames.h"
+#include "protocol/link/status_codes.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -24,36 +24,36 @@ TEST(DumpEndToEnd, StreamOverThePortIsDrawnWhole) {
   ASSERT_TRUE(rig.Plug());
   MainWindow& w = rig.window;
   ASSERT_TRUE(w.OpenWindow());
-  w.CommPort = "ZentravikHOBX";
-  w.StateReturn = "SaveData";
+  w.settings.CommPort = "ZentravikHOBX";
+  w.cycle.StateReturn = "SaveData";
   w.tsPortReset();
-  ASSERT_TRUE(w.SerialPortOpen);
+  ASSERT_TRUE(w.exchange.SerialPortOpen);
 
-  w.MonitorRead = 2;
-  w.HSDumpMode = 1;
+  w.schedule.MonitorRead = 2;
+  w.exchange.HSDumpMode = 1;
   w.ShowPlotWindow();
   w.KRVxmt(link::AddressByte(2), link::RequestBody(link::Request::Dump, 0));
-  for (int tick = 0; tick < 200 && w.State == "WaitforData"; ++tick) {
+  for (int tick = 0; tick < 200 && w.cycle.State == "WaitforData"; ++tick) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     w.tsWaitforData();
   }
   rig.port.Close();
   rig.pty.Stop();
 
-  EXPECT_EQ(w.State, "SaveData");
-  EXPECT_EQ(w.HSDumpMode, 0);
-  EXPECT_EQ(w.MonitorStatus[2], StatusNoConnection);
+  EXPECT_EQ(w.cycle.State, "SaveData");
+  EXPECT_EQ(w.exchange.HSDumpMode, 0);
+  EXPECT_EQ(w.rows.MonitorStatus[2], StatusNoConnection);
   const std::vector<sim::Report> reports = bus.TakeReports();
   ASSERT_EQ(reports.size(), 1u);
   const std::vector<int64_t>& dump = reports[0].dump;
   ASSERT_EQ(dump.size(), 64u * 4);
-  EXPECT_EQ(w.Receiver.Xplot, 64);
+  EXPECT_EQ(w.exchange.Receiver.Xplot, 64);
   // The last sample's values are shown; its black trace ends at x = 65 (the
   // other traces of this stream run above the picture there).
   const int64_t a = dump[63 * 4 + 1];
   EXPECT_EQ(w.PlotWindowInstance()->PlotDataLabel(1).Text(), std::to_string(a));
   EXPECT_EQ(w.PlotWindowInstance()->PlotDataLabel(3).Text(), std::to_string(dump.back()));
-  EXPECT_EQ(w.PlotPicture->Pixel(65, static_cast<int>(500 - a)), 0x000000u);
+  EXPECT_EQ(w.exchange.PlotPicture->Pixel(65, static_cast<int>(500 - a)), 0x000000u);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
-#include "link/frames.h"
-#include "link/status_codes.h"
+#include "protocol/link/frames.h"
+#include "protocol/link/status_codes.h"
 
 namespace krv {
 namespace {
@@ -27,8 +27,8 @@ class LinkEndToEnd : public ::testing::Test, protected testing::PtyRig {
     bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
     bus.SetPacing({.fast = false});
     ASSERT_TRUE(Plug());
-    window.StateReturn = "CheckStatus";
-    window.TicksEntry = 100'000;
+    window.cycle.StateReturn = "CheckStatus";
+    window.cycle.TicksEntry = 100'000;
     OpenPort();
   }
   void OpenPort() {
@@ -36,12 +36,12 @@ class LinkEndToEnd : public ::testing::Test, protected testing::PtyRig {
     ASSERT_FALSE(listed.empty());
     ASSERT_EQ(listed.front(), "SLAB_USBtoUART");
     ASSERT_TRUE(port.Open(listed.front(), {}));
-    window.SerialPortOpen = true;
+    window.exchange.SerialPortOpen = true;
   }
   void Exchange(int64_t address, const std::string& body, int64_t monitorRead) {
-    window.MonitorRead = monitorRead;
+    window.schedule.MonitorRead = monitorRead;
     window.KRVxmt(AddressByte(address), body);
-    for (int tick = 0; tick < 200 && window.State == "WaitforData"; ++tick) {
+    for (int tick = 0; tick < 200 && window.cycle.State == "WaitforData"; ++tick) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       window.tsWaitforData();
     }
@@ -56,47 +56,49 @@ TEST_F(LinkEndToEnd, PolledMonitorsGiveTheRowsTheSimulatorSent) {
   Exchange(127, RequestBody(Request::MonitorControl, 0, std::string{'\0', '\x00', '\x43'}), 1);
   Exchange(127, RequestBody(Request::BinStart), 1);
   Exchange(125, RequestBody(Request::OutletSwitch, 3, std::string(6, '\x10')), 1);
-  w.CollectingData = true;
+  w.schedule.CollectingData = true;
   Exchange(125, RequestBody(Request::LightStatus), 125);
   for (int64_t m = 1; m <= 3; ++m) Exchange(m, RequestBody(Request::ReadBin), m);
   Exchange(4, RequestBody(Request::ReadBinEnhanced), 4);
 
   const std::vector<sim::Report> reports = bus.TakeReports();
   ASSERT_EQ(reports.size(), 5u);
-  EXPECT_EQ(w.MonitorStatus[125 + kReadingCopy], StatusGood);
-  EXPECT_EQ(Row(w.DataCounts, 125 + kReadingCopy), reports[0].values);
+  EXPECT_EQ(w.rows.MonitorStatus[125 + kReadingCopy], StatusGood);
+  EXPECT_EQ(Row(w.rows.DataCounts, 125 + kReadingCopy), reports[0].values);
   EXPECT_EQ(reports[0].values, (std::vector<int64_t>{3}));
   for (int64_t m = 1; m <= 3; ++m) {
-    EXPECT_EQ(w.MonitorStatus[m + kReadingCopy], StatusGoodLightOff) << m;
-    EXPECT_EQ(Row(w.DataCounts, m + kReadingCopy), reports[m].values) << m;
+    EXPECT_EQ(w.rows.MonitorStatus[m + kReadingCopy], StatusGoodLightOff) << m;
+    EXPECT_EQ(Row(w.rows.DataCounts, m + kReadingCopy), reports[m].values) << m;
   }
   const int64_t typed = 4 + kReadingCopy;
-  EXPECT_TRUE(w.EnhancedDataRcvdFlag[typed]);
-  EXPECT_EQ(Row(w.DataMoves, typed), reports[4].blocks.at(0));
-  EXPECT_EQ(Row(w.DataCounts, typed), reports[4].blocks.at(1));
-  EXPECT_EQ(std::vector<int64_t>(w.DataDwell[typed].begin() + 1, w.DataDwell[typed].begin() + 129), reports[4].blocks.at(6));
-  EXPECT_TRUE(w.SerialPortOpen);
+  EXPECT_TRUE(w.rows.EnhancedDataRcvdFlag[typed]);
+  EXPECT_EQ(Row(w.rows.DataMoves, typed), reports[4].blocks.at(0));
+  EXPECT_EQ(Row(w.rows.DataCounts, typed), reports[4].blocks.at(1));
+  EXPECT_EQ(std::vector<int64_t>(w.rows.DataDwell[typed].begin() + 1, w.rows.DataDwell[typed].begin() + 129),
+            reports[4].blocks.at(6));
+  EXPECT_TRUE(w.exchange.SerialPortOpen);
 }
 
 TEST_F(LinkEndToEnd, UnplugMidReplyClosesThePortAndReplugServesAgain) {
   MainWindow& w = window;
-  w.SerialPortTicks = 0;
+  w.exchange.SerialPortTicks = 0;
   bus.InjectFault(2, {sim::Fault::DropMidReply});
   Exchange(2, RequestBody(Request::ReadLive), 2);
-  EXPECT_TRUE(w.MonitorStatus[2] == StatusEchoMismatch || w.MonitorStatus[2] == StatusNoConnection) << w.MonitorStatus[2];
-  EXPECT_FALSE(w.SerialPortOpen);
+  EXPECT_TRUE(w.rows.MonitorStatus[2] == StatusEchoMismatch || w.rows.MonitorStatus[2] == StatusNoConnection)
+      << w.rows.MonitorStatus[2];
+  EXPECT_FALSE(w.exchange.SerialPortOpen);
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_TRUE(w.SerialPortChange);
+  EXPECT_TRUE(w.exchange.SerialPortChange);
 
   // With the port closed every exchange ends with no connection.
   Exchange(3, RequestBody(Request::ReadLive), 3);
-  EXPECT_EQ(w.MonitorStatus[3], StatusNoConnection);
+  EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
 
   bus.Replug();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   OpenPort();
   Exchange(2, RequestBody(Request::ReadLive), 2);
-  EXPECT_EQ(w.MonitorStatus[2], StatusGoodLightOff);
+  EXPECT_EQ(w.rows.MonitorStatus[2], StatusGoodLightOff);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "app/timer_tick.h"
+#include "app/cycle/timer_tick.h"
 #include "qt/mouse_events.h"
 #include "qt/qt_desktop.h"
 #include "support/temp_folder.h"
@@ -39,12 +39,12 @@ class LightsPageHost : public ::testing::Test {
   void SetUp() override {
     w.Ui().OpenControls();
     ASSERT_TRUE(w.OpenWindow()) << testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt");
-    w.RandomPer[1] = 1;
-    w.RandomPer[2] = 2;
-    w.Duration[1] = 605;
-    w.RampTime[0] = 3000;
-    w.TabSelectNext = kLightsPage;
-    w.TabSelect = kLightsPage;
+    w.settings.RandomPer[1] = 1;
+    w.settings.RandomPer[2] = 2;
+    w.settings.Duration[1] = 605;
+    w.settings.RampTime[0] = 3000;
+    w.display.TabSelectNext = kLightsPage;
+    w.display.TabSelect = kLightsPage;
     w.Get<ui::PagePanel>("MainPanel").SetValue(kLightsPage);
     w.ShowLightScreen(true);
     desktop.Show(w.Ui());
@@ -70,31 +70,31 @@ class LightsPageHost : public ::testing::Test {
 TEST_F(LightsPageHost, EachOptionShowsItsFieldsAndTestModeTheTemperatureControls) {
   const QImage none = Shot("none");
   EXPECT_EQ(FillSeen(none, "RampSelectBox"), QColor(Qt::white));
-  EXPECT_EQ(InkIn(none, *w.IntensityLabel[0]), 0);
-  EXPECT_EQ(InkIn(none, *w.Time[11][0]), 0);
+  EXPECT_EQ(InkIn(none, *w.lightsPage.IntensityLabel[0]), 0);
+  EXPECT_EQ(InkIn(none, *w.lightsPage.Time[11][0]), 0);
 
   ClickAt(*widget, CentreOf(w.Get<ui::RoundRectangle>("RampSelectBox")));
-  ClickAt(*widget, CentreOf(*w.IntensityLabel[0]) + QPoint(0, 5));  // lower half: 10000 to 9750
+  ClickAt(*widget, CentreOf(*w.lightsPage.IntensityLabel[0]) + QPoint(0, 5));  // lower half: 10000 to 9750
   const QImage ramp = Shot("ramp");
   EXPECT_EQ(FillSeen(ramp, "RampSelectBox"), QColor(0x80, 0x80, 0x80));
-  EXPECT_EQ(w.IntensityLabel[0]->Text(), "9750");
-  EXPECT_GT(InkIn(ramp, *w.IntensityLabel[0]), 0);
-  EXPECT_GT(InkIn(ramp, *w.Time[11][0]), 0);
+  EXPECT_EQ(w.lightsPage.IntensityLabel[0]->Text(), "9750");
+  EXPECT_GT(InkIn(ramp, *w.lightsPage.IntensityLabel[0]), 0);
+  EXPECT_GT(InkIn(ramp, *w.lightsPage.Time[11][0]), 0);
 
   ClickAt(*widget, CentreOf(w.Get<ui::RoundRectangle>("RapidSelectBox")));
-  ClickAt(*widget, CentreOf(*w.RapidPeriodLabel) - QPoint(0, 5));  // upper half: 0 to 1
+  ClickAt(*widget, CentreOf(*w.lightsPage.RapidPeriodLabel) - QPoint(0, 5));  // upper half: 0 to 1
   const QImage rapid = Shot("rapid");
   EXPECT_EQ(FillSeen(rapid, "RampSelectBox"), QColor(Qt::white));
   EXPECT_EQ(FillSeen(rapid, "RapidSelectBox"), QColor(0x80, 0x80, 0x80));
-  EXPECT_GT(InkIn(rapid, *w.RapidPeriodLabel), 0);
-  EXPECT_EQ(InkIn(rapid, *w.IntensityLabel[1]), 0);
+  EXPECT_GT(InkIn(rapid, *w.lightsPage.RapidPeriodLabel), 0);
+  EXPECT_EQ(InkIn(rapid, *w.lightsPage.IntensityLabel[1]), 0);
   EXPECT_EQ(InkIn(rapid, w.Get<ui::Label>("TempCon")), 0);
 
   for (const char* key : {"t", "e", "s", "t", "!", "\r"}) {
     w.Ui().TypeKey(key);
     w.TickEpilogue(TimerTick{.u = 60});
   }
-  ASSERT_LT(w.TestMode, 0);
+  ASSERT_LT(w.cycle.TestMode, 0);
   ClickAt(*widget, CentreOf(w.Get<ui::Label>("TempCon")) - QPoint(0, 5));
   const QImage testMode = Shot("test_mode");
   EXPECT_EQ(w.Get<ui::Label>("TempCon").Text(), "Temp: 1");

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "link/frames.h"
+#include "protocol/link/frames.h"
 #include "qt/qt_desktop.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
@@ -29,16 +29,16 @@ TEST(PlotWindowHost, ShowsTheTracesOfAShortDump) {
   ASSERT_TRUE(w.OpenWindow());
   w.Ui().SetDesktop(desktop);
   f.port.ports = {"SLAB_USBtoUART"};
-  w.CommPort = "ZentravikHOBX";
+  w.settings.CommPort = "ZentravikHOBX";
   ASSERT_TRUE(f.port.Open("SLAB_USBtoUART", {}));
-  w.SerialPortOpen = true;
-  w.MonitorRead = 1;
-  w.StateReturn = "SaveData";
+  w.exchange.SerialPortOpen = true;
+  w.schedule.MonitorRead = 1;
+  w.cycle.StateReturn = "SaveData";
 
-  w.HSDumpMode = 1;
+  w.exchange.HSDumpMode = 1;
   w.ShowPlotWindow();
   w.KRVxmt(link::AddressByte(1), link::RequestBody(link::Request::Dump, 0));
-  f.port.reads = {w.XmtString, "", "", std::string("\x5A\x00\x00", 3)};
+  f.port.reads = {w.exchange.XmtString, "", "", std::string("\x5A\x00\x00", 3)};
   std::string stream;
   for (int i = 0; i < 400; ++i) {
     const int a = 250 + static_cast<int>(200 * std::sin(i / 25.0));
@@ -48,8 +48,8 @@ TEST(PlotWindowHost, ShowsTheTracesOfAShortDump) {
   }
   for (size_t at = 0; at < stream.size(); at += 61) f.port.reads.push_back(stream.substr(at, 61));
   while (!f.port.reads.empty()) w.tsWaitforData();
-  ASSERT_EQ(w.HSDumpMode, 3);
-  EXPECT_EQ(w.Receiver.Xplot, 400);
+  ASSERT_EQ(w.exchange.HSDumpMode, 3);
+  EXPECT_EQ(w.exchange.Receiver.Xplot, 400);
 
   PlotWindow& plot = *w.PlotWindowInstance();
   WindowWidget* widget = desktop.WidgetOf(plot.Ui());
@@ -60,7 +60,7 @@ TEST(PlotWindowHost, ShowsTheTracesOfAShortDump) {
 
   // Canvas pixel (x, y) is picture pixel (x, y).
   const ui::Rect canvas = plot.PlotCanvas().Bounds();
-  const ui::Picture& picture = *w.PlotPicture;
+  const ui::Picture& picture = *w.exchange.PlotPicture;
   for (const auto& [x, y] : {std::pair{2, 20}, {120, 300}, {250, 200}, {399, 529}, {401, 100}, {600, 300}}) {
     const ui::Color colour = picture.Pixel(x, y);
     EXPECT_EQ(image.pixelColor(canvas.left + x, canvas.top + y),

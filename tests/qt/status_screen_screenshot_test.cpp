@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "qt/qt_desktop.h"
-#include "screens/status_colors.h"
+#include "app/screens/status_colors.h"
 #include "support/temp_folder.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
@@ -26,10 +26,10 @@ TEST(StatusScreenHost, PaintsTheColouredBoxesOfTheRangeOnly) {
   ASSERT_TRUE(w.OpenWindow()) << testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt");
 
   const int64_t statuses[] = {0, 1, 3, 4, 24, 50, 55};
-  w.MonitorMin = 3;
-  w.MonitorMax = 45;
-  for (int64_t m = w.MonitorMin; m <= w.MonitorMax; ++m) {
-    w.SetBoxColor(m, statuses[(m - w.MonitorMin) % std::size(statuses)]);
+  w.settings.MonitorMin = 3;
+  w.settings.MonitorMax = 45;
+  for (int64_t m = w.settings.MonitorMin; m <= w.settings.MonitorMax; ++m) {
+    w.SetBoxColor(m, statuses[(m - w.settings.MonitorMin) % std::size(statuses)]);
   }
   w.ShowStatusScreen(true);
   desktop.Show(w.Ui());
@@ -39,11 +39,11 @@ TEST(StatusScreenHost, PaintsTheColouredBoxesOfTheRangeOnly) {
   EXPECT_TRUE(image.save(KRV_BUILD_DIR "/status_screen.png"));
 
   auto centre = [&](int64_t m) {
-    const ui::Rect box = w.StatusBox[m]->Bounds();
+    const ui::Rect box = w.monitorScreen.StatusBox[m]->Bounds();
     return image.pixelColor(box.left + box.width / 2, box.top + box.height / 2);
   };
-  for (int64_t m = w.MonitorMin; m <= w.MonitorMax; ++m) {
-    const int64_t status = statuses[(m - w.MonitorMin) % std::size(statuses)];
+  for (int64_t m = w.settings.MonitorMin; m <= w.settings.MonitorMax; ++m) {
+    const int64_t status = statuses[(m - w.settings.MonitorMin) % std::size(statuses)];
     EXPECT_EQ(centre(m), ToQColor(screens::StatusColor(status))) << "monitor " << m;
   }
   const QColor background = image.pixelColor(5, 300);

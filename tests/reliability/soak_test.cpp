@@ -128,20 +128,20 @@ class Soak : public ::testing::Test {
   }
 
   void Recorded(const sim::Report& report) {
-    const uint8_t read = window->EnhancedActive ? 0xB8 : 0xB0;
+    const uint8_t read = window->exchange.EnhancedActive ? 0xB8 : 0xB0;
     const bool readsReading = report.address == kLightController ? report.command == 0x0F : report.command == read;
-    if (!window->CollectingData || !readsReading) return;
-    answers[report.address].push_back({window->ReadingIndex, report});
+    if (!window->schedule.CollectingData || !readsReading) return;
+    answers[report.address].push_back({window->schedule.ReadingIndex, report});
   }
 
   // Simulated time goes in timer periods while the program is busy and in whole
   // seconds while it waits for the next reading.
   void Tick() {
-    const bool idle = !window->CollectingData && window->State == "CheckStatus";
+    const bool idle = !window->schedule.CollectingData && window->cycle.State == "CheckStatus";
     clock.AdvanceMs(idle ? 1000 : 50);
     window->MainTimer_Action();
     UnplugAndReplug();
-    if (window->ReadingIndex != lastReading) ReadingStarted();
+    if (window->schedule.ReadingIndex != lastReading) ReadingStarted();
   }
 
   void UnplugAndReplug() {
@@ -159,9 +159,9 @@ class Soak : public ::testing::Test {
   // A spell of failing writes starts at about one reading in 300 and lasts 2 to 8
   // readings; none runs into the end of the week.
   void ReadingStarted() {
-    const bool finished = !window->CollectingData && lastReading > 0;
-    lastReading = window->ReadingIndex;
-    stamps.push_back(window->ReadingDateString + "\t" + window->ReadingTimeString);
+    const bool finished = !window->schedule.CollectingData && lastReading > 0;
+    lastReading = window->schedule.ReadingIndex;
+    stamps.push_back(window->schedule.ReadingDateString + "\t" + window->schedule.ReadingTimeString);
     if (finished) return;
     if (failWritesUntil > 0 && lastReading >= failWritesUntil) {
       files.failWrites = false;
@@ -251,10 +251,10 @@ class Soak : public ::testing::Test {
 
 TEST_F(Soak, AWeekOfReadingsLosesAndDoublesNoRow) {
   bool collecting = false;
-  while (window->ReadingIndex < kReadings || window->CollectingData) {
+  while (window->schedule.ReadingIndex < kReadings || window->schedule.CollectingData) {
     Tick();
-    if (collecting && !window->CollectingData) CheckFiles();
-    collecting = window->CollectingData;
+    if (collecting && !window->schedule.CollectingData) CheckFiles();
+    collecting = window->schedule.CollectingData;
   }
   window->Event_Close();
   CheckFiles();

@@ -1,6 +1,6 @@
-#include "app/label_text.h"
+#include "app/screens/label_text.h"
 #include "app/main_window.h"
-#include "lights/light_schedule.h"
+#include "protocol/lights/light_schedule.h"
 #include "protocol/lights/intensity_options.h"
 #include "protocol/lights/sigma_list.h"
 #include "protocol/lights/time_fields.h"
@@ -24,44 +24,48 @@ void MainWindow::ShowLightScreen(bool show) {
   Get<ui::Label>("LightsLabel").SetTextColor(show ? kSelected : kNotSelected);
   if (show) {
     ShowPulseTimes();
-    for (size_t k = 0; k < RanPerLabel.size(); ++k) RanPerLabel[k]->SetText(lights::GetRVText(RandomPer[k]));
+    for (size_t k = 0; k < lightsPage.RanPerLabel.size(); ++k) {
+      lightsPage.RanPerLabel[k]->SetText(lights::GetRVText(settings.RandomPer[k]));
+    }
   }
-  Get<ui::Label>("SigmaText").SetText(lights::SigmaText(RandomSigma));
+  Get<ui::Label>("SigmaText").SetText(lights::SigmaText(settings.RandomSigma));
   ShowHidePXDSettings();
-  const bool temperatureShown = show && TestMode < 0;
+  const bool temperatureShown = show && cycle.TestMode < 0;
   Get<ui::Label>("TempCon").SetVisible(temperatureShown);
   Get<ui::Label>("TempSet").SetVisible(temperatureShown);
 }
 
 void MainWindow::ShowPulseTimes() {
-  for (size_t k = 0; k < OnTime.size(); ++k) {
+  for (size_t k = 0; k < settings.OnTime.size(); ++k) {
     const auto row = static_cast<int64_t>(k);
-    ShowTime(OnTime[k], lights::FirstColumnOf(lights::TimeValue::OnTime), row);
-    ShowTime(Duration[k], lights::FirstColumnOf(lights::TimeValue::Duration), row);
-    ShowTime(Period[k], lights::FirstColumnOf(lights::TimeValue::Period), row);
-    ShowTime(RampTime[k], lights::FirstColumnOf(lights::TimeValue::RampTime), row);
+    ShowTime(settings.OnTime[k], lights::FirstColumnOf(lights::TimeValue::OnTime), row);
+    ShowTime(settings.Duration[k], lights::FirstColumnOf(lights::TimeValue::Duration), row);
+    ShowTime(settings.Period[k], lights::FirstColumnOf(lights::TimeValue::Period), row);
+    ShowTime(settings.RampTime[k], lights::FirstColumnOf(lights::TimeValue::RampTime), row);
   }
 }
 
 void MainWindow::ShowTime(int64_t value, int64_t column, int64_t row) {
-  for (const lights::ColumnText& field : lights::TimeTexts(value, static_cast<int>(column), TimeofToday)) {
-    WriteLabelText(*Time[field.column][row], field.text);
+  for (const lights::ColumnText& field : lights::TimeTexts(value, static_cast<int>(column), lights.TimeofToday)) {
+    WriteLabelText(*lightsPage.Time[field.column][row], field.text);
   }
 }
 
 void MainWindow::ShowHidePXDSettings() {
-  const lights::PxdLayout& layout = lights::PxdLayoutOf(lights::OptionOf(RampRapidSelect));
+  const lights::PxdLayout& layout = lights::PxdLayoutOf(lights::OptionOf(settings.RampRapidSelect));
   Get<ui::RoundRectangle>("RampSelectBox").SetFillColor(layout.rampFill);
   Get<ui::RoundRectangle>("RapidSelectBox").SetFillColor(layout.rapidFill);
   Get<ui::Label>("IntensityHeadingLabel").SetText(std::string(layout.intensityHeading));
   Get<ui::Label>("RampHeadingLabel").SetText(std::string(layout.rampHeading));
-  for (size_t k = 0; k < IntensityLabel.size(); ++k) {
-    IntensityLabel[k]->SetVisible(layout.intensityAndRampShown);
-    for (int c = kFirstRampColumn; c <= kLastRampColumn; ++c) Time[c][k]->SetVisible(layout.intensityAndRampShown);
-    for (const int c : kRampColons) Colon[c][k]->SetVisible(layout.intensityAndRampShown);
+  for (size_t k = 0; k < lightsPage.IntensityLabel.size(); ++k) {
+    lightsPage.IntensityLabel[k]->SetVisible(layout.intensityAndRampShown);
+    for (int c = kFirstRampColumn; c <= kLastRampColumn; ++c) {
+      lightsPage.Time[c][k]->SetVisible(layout.intensityAndRampShown);
+    }
+    for (const int c : kRampColons) lightsPage.Colon[c][k]->SetVisible(layout.intensityAndRampShown);
   }
-  RapidOnLabel->SetVisible(layout.rapidShown);
-  RapidPeriodLabel->SetVisible(layout.rapidShown);
+  lightsPage.RapidOnLabel->SetVisible(layout.rapidShown);
+  lightsPage.RapidPeriodLabel->SetVisible(layout.rapidShown);
 }
 
 }  // namespace krv

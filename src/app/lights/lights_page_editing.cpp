@@ -1,6 +1,6 @@
-#include "app/label_text.h"
+#include "app/screens/label_text.h"
 #include "app/main_window.h"
-#include "lights/light_schedule.h"
+#include "protocol/lights/light_schedule.h"
 #include "protocol/lights/intensity_options.h"
 #include "protocol/lights/sigma_list.h"
 #include "protocol/lights/time_fields.h"
@@ -15,21 +15,22 @@ namespace krv {
 bool MainWindow::TimeT_MouseDown(ui::Label& label, int, int y) {
   const bool up = InUpperHalf(label, y);
   ChangeTime(label.Index(), up);
-  MouseGo = label.Index();
-  MouseGoUp = up;
+  cycle.MouseGo = label.Index();
+  cycle.MouseGoUp = up;
   return true;
 }
 
 void MainWindow::TimeT_MouseUp(ui::Label&, int, int) {
-  MouseGo = 0;
-  SaveChanges = true;
+  cycle.MouseGo = 0;
+  schedule.SaveChanges = true;
 }
 
 void MainWindow::ChangeTime(int64_t index, bool up) {
   const lights::TimeFieldCell cell = lights::TimeFieldOfIndex(index);
   const lights::TimeValue value = lights::ValueOfColumn(cell.column);
   int64_t& field = PulseTimes(value)[cell.row];
-  const lights::StepContext context{.updateInt = UpdateInt, .onTimeMin = OnTimeMin, .onTimeMax = OnTimeMax};
+  const lights::StepContext context{
+      .updateInt = settings.UpdateInt, .onTimeMin = lights.OnTimeMin, .onTimeMax = lights.OnTimeMax};
   field = lights::SteppedTime(field, cell.column, up, context);
   ShowTime(field, lights::FirstColumnOf(value), static_cast<int64_t>(cell.row));
 }
@@ -37,31 +38,31 @@ void MainWindow::ChangeTime(int64_t index, bool up) {
 std::array<int64_t, 8>& MainWindow::PulseTimes(lights::TimeValue value) {
   switch (value) {
     case lights::TimeValue::OnTime:
-      return OnTime;
+      return settings.OnTime;
     case lights::TimeValue::Duration:
-      return Duration;
+      return settings.Duration;
     case lights::TimeValue::Period:
-      return Period;
+      return settings.Period;
     case lights::TimeValue::RampTime:
       break;
   }
-  return RampTime;
+  return settings.RampTime;
 }
 
 bool MainWindow::RanPerT_MouseDown(ui::Label& label, int, int) {
   const auto pulse = static_cast<size_t>(label.Index() - 1);
-  RandomPer[pulse] = (RandomPer[pulse] + 1) % 3;
-  RanPerLabel[pulse]->SetText(lights::GetRVText(RandomPer[pulse]));
-  SaveChanges = true;
+  settings.RandomPer[pulse] = (settings.RandomPer[pulse] + 1) % 3;
+  lightsPage.RanPerLabel[pulse]->SetText(lights::GetRVText(settings.RandomPer[pulse]));
+  schedule.SaveChanges = true;
   return false;
 }
 
 bool MainWindow::SigmaText_MouseDown(ui::Label& label, int, int y) {
-  const lights::SigmaStep step = lights::SteppedSigma(RandomSigma, InUpperHalf(label, y));
+  const lights::SigmaStep step = lights::SteppedSigma(settings.RandomSigma, InUpperHalf(label, y));
   if (!step.wasListed) WriteFaultLog("Sigma List");
-  RandomSigma = step.sigma;
-  label.SetText(lights::SigmaText(RandomSigma));
-  SaveChanges = true;
+  settings.RandomSigma = step.sigma;
+  label.SetText(lights::SigmaText(settings.RandomSigma));
+  schedule.SaveChanges = true;
   return false;
 }
 
@@ -76,28 +77,28 @@ bool MainWindow::RapidSelectBox_MouseDown(ui::RoundRectangle&, int, int) {
 }
 
 void MainWindow::ToggleIntensityOption(std::string_view word) {
-  RampRapidSelect = lights::ToggledOption(RampRapidSelect, word);
-  SaveChanges = true;
+  settings.RampRapidSelect = lights::ToggledOption(settings.RampRapidSelect, word);
+  schedule.SaveChanges = true;
   ShowHidePXDSettings();
 }
 
 bool MainWindow::IntensityLabelT_MouseDown(ui::Label& label, int, int y) {
   const int64_t code = label.Index() + lights::kIntensityCodeOffset;
-  MouseGo = code;
-  MouseGoUp = InUpperHalf(label, y);
-  ChangeIntensityText(code, MouseGoUp);
+  cycle.MouseGo = code;
+  cycle.MouseGoUp = InUpperHalf(label, y);
+  ChangeIntensityText(code, cycle.MouseGoUp);
   return true;
 }
 
 void MainWindow::IntensityLabelT_MouseUp(ui::Label&, int, int) {
-  MouseGo = 0;
-  SaveChanges = true;
+  cycle.MouseGo = 0;
+  schedule.SaveChanges = true;
 }
 
 void MainWindow::ChangeIntensityText(int64_t code, bool up) {
-  ui::Label* field = code == lights::kRapidOnCode       ? RapidOnLabel
-                     : code == lights::kRapidPeriodCode ? RapidPeriodLabel
-                                                        : IntensityLabel[code - lights::kFirstIntensityCode];
+  ui::Label* field = code == lights::kRapidOnCode       ? lightsPage.RapidOnLabel
+                     : code == lights::kRapidPeriodCode ? lightsPage.RapidPeriodLabel
+                                                        : lightsPage.IntensityLabel[code - lights::kFirstIntensityCode];
   const auto kind = code < lights::kRapidOnCode ? lights::OptionFieldKind::Intensity : lights::OptionFieldKind::RapidMs;
   field->SetText(lights::SteppedFieldText(field->Text(), kind, up));
 }

@@ -1,4 +1,4 @@
-#include "app/label_text.h"
+#include "app/screens/label_text.h"
 #include "app/main_window.h"
 #include "protocol/lights/temperature_regulation.h"
 #include "protocol/lights/time_fields.h"
@@ -23,15 +23,15 @@ bool MainWindow::TempSet_MouseDown(ui::Label& label, int, int y) {
 // OntimeChange, so it shows the pulse's times itself.
 void MainWindow::GenerateTemp(int64_t temperature, int64_t monitor) {
   const std::string& setPoint = Get<ui::Label>("TempSet").Text();
-  const auto changes = lights::RegulateTemperature(temperature, monitor, setPoint, LastBinStart);
+  const auto changes = lights::RegulateTemperature(temperature, monitor, setPoint, schedule.LastBinStart);
   for (const lights::RegulationChange& change : changes) {
     const auto row = static_cast<int64_t>(change.pulse);
     if (change.onTime) {
-      OnTime[change.pulse] = *change.onTime;
-      ShowTime(OnTime[change.pulse], lights::FirstColumnOf(lights::TimeValue::OnTime), row);
+      settings.OnTime[change.pulse] = *change.onTime;
+      ShowTime(settings.OnTime[change.pulse], lights::FirstColumnOf(lights::TimeValue::OnTime), row);
     }
-    Duration[change.pulse] = change.duration;
-    ShowTime(Duration[change.pulse], lights::FirstColumnOf(lights::TimeValue::Duration), row);
+    settings.Duration[change.pulse] = change.duration;
+    ShowTime(settings.Duration[change.pulse], lights::FirstColumnOf(lights::TimeValue::Duration), row);
   }
 }
 

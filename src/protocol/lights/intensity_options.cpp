@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/text_compare.h"
-#include "app/text_number.h"
+#include "protocol/time/text_compare.h"
+#include "protocol/time/text_number.h"
 
 namespace krv::lights {
 

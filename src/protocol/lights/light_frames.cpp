@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/text_number.h"
-#include "link/frames.h"
+#include "protocol/time/text_number.h"
+#include "protocol/link/frames.h"
 
 namespace krv::lights {
 

@@ -1,6 +1,6 @@
 #include "protocol/lights/light_values.h"
 
-#include "app/text_compare.h"
+#include "protocol/time/text_compare.h"
 
 namespace krv::lights {
 

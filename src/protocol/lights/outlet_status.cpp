@@ -1,6 +1,6 @@
 #include "protocol/lights/outlet_status.h"
 
-#include "link/status_codes.h"
+#include "protocol/link/status_codes.h"
 
 namespace krv::lights {
 

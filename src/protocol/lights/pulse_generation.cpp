@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/text_number.h"
+#include "protocol/time/text_number.h"
 
 namespace krv::lights {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/text_number.h"
+#include "protocol/time/text_number.h"
 
 namespace krv::lights {
 

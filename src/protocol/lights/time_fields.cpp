@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "lights/light_schedule.h"
+#include "protocol/lights/light_schedule.h"
 
 namespace krv::lights {
 

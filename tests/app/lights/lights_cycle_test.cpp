@@ -28,12 +28,12 @@ class LightsCycleTest : public ::testing::Test {
     bus.SetChannels(3, {0, 0, 0, 0, 0, 0, 0, 0, 250});
     clock.SetLocal({2024, 3, 5, 10, 17, 5});
     w.Event_Open();
-    w.UpdateInt = 60;
-    w.MonitorMax = 3;
-    w.CommPort = "ZentravikHOBX";
-    w.ChannelCheck[0][7] = 1;
+    w.settings.UpdateInt = 60;
+    w.settings.MonitorMax = 3;
+    w.settings.CommPort = "ZentravikHOBX";
+    w.settings.ChannelCheck[0][7] = 1;
     w.ShowHideLights(0);
-    w.TestMode = -1;
+    w.cycle.TestMode = -1;
     w.Get<ui::Label>("TempCon").SetText("Temp: 3");
   }
 
@@ -61,42 +61,42 @@ class LightsCycleTest : public ::testing::Test {
 };
 
 TEST_F(LightsCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTemperature) {
-  const int64_t coolStart = w.OnTime[7];
+  const int64_t coolStart = w.settings.OnTime[7];
   // 10:18: no temperature read yet, so both regulation pulses stop.
   TickUntil(10, 18, 30);
-  EXPECT_EQ(w.Duration[6], 0);
-  EXPECT_EQ(w.Duration[7], 0);
-  EXPECT_EQ(w.Timer.TempNow, 250);
+  EXPECT_EQ(w.settings.Duration[6], 0);
+  EXPECT_EQ(w.settings.Duration[7], 0);
+  EXPECT_EQ(w.cycle.Timer.TempNow, 250);
   // 10:19 is no regulation time.
   TickUntil(10, 19, 30);
-  EXPECT_EQ(w.OnTime[7], coolStart);
-  EXPECT_EQ(w.Duration[7], 0);
+  EXPECT_EQ(w.settings.OnTime[7], coolStart);
+  EXPECT_EQ(w.settings.Duration[7], 0);
   // 10:20: half a degree too warm, 50 s of cooling from the bin start.
   TickUntil(10, 20, 30);
-  EXPECT_EQ(w.OnTime[7], At(10, 20));
-  EXPECT_EQ(w.Duration[7], 500);
-  EXPECT_EQ(w.Time[2][7]->Text(), "20");
-  EXPECT_EQ(w.Time[6][7]->Text(), "50");
-  EXPECT_EQ(w.Duration[6], 0);
+  EXPECT_EQ(w.settings.OnTime[7], At(10, 20));
+  EXPECT_EQ(w.settings.Duration[7], 500);
+  EXPECT_EQ(w.lightsPage.Time[2][7]->Text(), "20");
+  EXPECT_EQ(w.lightsPage.Time[6][7]->Text(), "50");
+  EXPECT_EQ(w.settings.Duration[6], 0);
 }
 
 TEST_F(LightsCycleTest, OutsideTestModeNothingIsRegulated) {
-  w.TestMode = 0;
+  w.cycle.TestMode = 0;
   TickUntil(10, 20, 30);
-  EXPECT_EQ(w.Timer.TempNow, 0);
-  EXPECT_EQ(w.Duration[7], 432000);
-  EXPECT_EQ(w.Duration[6], 432000);
+  EXPECT_EQ(w.cycle.Timer.TempNow, 0);
+  EXPECT_EQ(w.settings.Duration[7], 432000);
+  EXPECT_EQ(w.settings.Duration[6], 432000);
 }
 
 TEST_F(LightsCycleTest, EditsReachTheSettingsFileAtTheEndOfTheNextReading) {
-  w.TestMode = 0;
+  w.cycle.TestMode = 0;
   w.Get<ui::PagePanel>("MainPanel").SetValue(2);
   TickUntil(10, 18, 30);
   const std::string before = SettingsFile();
-  Click(*w.Time[1][0], 5);                             // pulse 1 starts an hour later
+  Click(*w.lightsPage.Time[1][0], 5);                             // pulse 1 starts an hour later
   Click(w.Get<ui::RoundRectangle>("RampSelectBox"), 5);  // intensity ramps
-  Click(*w.IntensityLabel[2], 15);                      // pulse 3 a step dimmer
-  Click(*w.Time[12][2], 5);                             // and ramping over a minute
+  Click(*w.lightsPage.IntensityLabel[2], 15);                      // pulse 3 a step dimmer
+  Click(*w.lightsPage.Time[12][2], 5);                             // and ramping over a minute
   EXPECT_EQ(SettingsFile(), before);
 
   TickUntil(10, 18, 59);
@@ -107,7 +107,7 @@ TEST_F(LightsCycleTest, EditsReachTheSettingsFileAtTheEndOfTheNextReading) {
   EXPECT_NE(after.find("RampRapidSelect: Ramp\r\n"), std::string::npos) << after;
   EXPECT_NE(after.find("Intensity: 10000 10000 9750 10000 "), std::string::npos) << after;
   EXPECT_NE(after.find("RampTime: 0 0 600 0 "), std::string::npos) << after;
-  EXPECT_FALSE(w.SaveChanges);
+  EXPECT_FALSE(w.schedule.SaveChanges);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/frames.h"
+#include "protocol/link/frames.h"
 #include "support/bytes.h"
 
 namespace krv::lights {

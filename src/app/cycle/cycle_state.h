@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace krv {
+
+// Line end of the trace, the fault log and the files.
+inline constexpr char CRLF[] = "\r\n";
+
+// The acquisition machine, the tick timing and the user interface's timing.
+struct CycleState {
+  std::string State;
+  std::string StateReturn;
+  int64_t TimerCount = 0;
+  int64_t TicksEntry = 0;
+  int64_t TicksEntryP = 0;
+  int64_t TicksMax = 0;
+  int64_t TicksCount = 0;
+  std::string TicksText;
+  int64_t SecondsNow = 0;
+  int64_t Time2Go = 0;
+  int64_t ExactHold = 0;
+  std::string KeyNext;
+  int64_t TestMode = 0;
+  int64_t QuitTimer = 0;
+  int64_t MouseGo = 0;
+  bool MouseGoUp = false;
+  std::string DebugString;
+  std::string ErrorTextNext;
+  int64_t FaultLogCount = 0;
+
+  // Routine state of the timer handler
+  struct TimerRoutine {
+    bool SendMonitorControl = false;
+    int64_t TempMon = 0;
+    int64_t TempNow = 0;
+    int64_t StatusBlinkCount = 0;
+    int64_t TicksError = 0;
+    int64_t MouseGoP = 0;
+    int64_t MouseGoTicks = 0;
+  } Timer;
+};
+
+// The reading schedule, the unit being read and the requests served between units.
+struct ScheduleState {
+  int64_t LastBinStart = 0;
+  int64_t ReadingTime = 0;
+  int64_t ReadingIndex = 0;
+  std::string ReadingDateString;
+  std::string ReadingTimeString;
+  bool CollectingData = false;
+  int64_t MonitorRead = 0;
+  int64_t TapNow = 0;
+  int64_t TapBinStartP = 0;
+  bool SaveChanges = false;
+  // The last settings write failed: a lasting failure is logged once, not at
+  // every attempt.
+  bool SettingsWriteFailing = false;
+};
+
+}  // namespace krv

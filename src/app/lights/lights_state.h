@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "protocol/lights/random_generator.h"
+
+namespace krv {
+
+namespace ui {
+class Label;
+class RoundRectangle;
+class Canvas;
+}  // namespace ui
+
+// Powers of two for bit tests: element i is 2 to the power i.
+inline constexpr std::array<int64_t, 32> BitMask = [] {
+  std::array<int64_t, 32> bits{};
+  for (size_t i = 0; i < bits.size(); ++i) bits[i] = int64_t{1} << i;
+  return bits;
+}();
+
+// The outlets in use, the light requests and today's anchors of the pulse starts.
+struct LightsState {
+  int64_t LightMask = 0;
+  int64_t LightMaskNext = 0;
+  bool TransmitLights = false;
+  bool OntimeChange = false;
+  int64_t TimeofToday = 0;
+  int64_t OnTimeMin = 0;
+  int64_t OnTimeMax = 0;
+  int64_t OnTimeDefault = 0;
+  // Varies the repeat of randomised pulses; seeded at start-up from the tick counter.
+  lights::RandomGen Random;
+};
+
+// The lights page's controls and the outlet boxes, cloned at start-up: pulse k
+// 0..7, outlet 0..5 (the outlet boxes 1..6, index 0 empty).
+struct LightsPageControls {
+  std::array<ui::Label*, 8> PulseLabel{};
+  std::array<std::array<ui::Label*, 8>, 15> Colon{};  // [column][pulse row]
+  std::array<std::array<ui::Label*, 8>, 15> Time{};   // [column][pulse row]
+  std::array<std::array<ui::RoundRectangle*, 8>, 6> MyCheckBox{};
+  std::array<ui::Label*, 6> ChannelLabel{};
+  std::array<ui::Label*, 8> RanPerLabel{};
+  std::array<ui::RoundRectangle*, 7> LightBox{};
+  std::array<ui::Label*, 7> LightNumber{};
+  std::array<ui::Label*, 8> IntensityLabel{};
+  std::array<std::array<ui::Canvas*, 8>, 6> ChannelCheckBox{};
+  std::array<std::array<ui::Canvas*, 8>, 6> ChannelGroupBox{};
+  ui::Label* RapidOnLabel = nullptr;
+  ui::Label* RapidPeriodLabel = nullptr;
+};
+
+}  // namespace krv

@@ -1,0 +1,116 @@
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/prefs/data_kind_squares.h"
+#include "protocol/settings/settings_text.h"
+
+namespace krv {
+
+namespace {
+
+constexpr const char* kSettingsFileName = "KRVSystem3 Settings.txt";
+
+using Message = std::optional<std::string>;
+
+// A label that the lights page has not built yet cannot carry its value.
+ui::Label& Existing(ui::Label* label) {
+  if (label == nullptr) throw ui::ControlLookupError("a lights-page label is missing");
+  return *label;
+}
+
+std::array<bool, 6> SquaresOn(MainWindow& w, const std::array<const char*, 6>& names) {
+  std::array<bool, 6> on{};
+  for (size_t i = 0; i < names.size(); ++i) on[i] = w.Get<ui::RoundRectangle>(names[i]).FillColor() != prefs::kSquareOff;
+  return on;
+}
+
+// A square whose state does not change keeps its fill, whatever shade of on it has.
+void SetSquares(MainWindow& w, const std::array<const char*, 6>& names, const std::array<bool, 6>& on) {
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto& square = w.Get<ui::RoundRectangle>(names[i]);
+    if ((square.FillColor() != prefs::kSquareOff) != on[i]) square.SetFillColor(on[i] ? prefs::kSquareOn : prefs::kSquareOff);
+  }
+}
+
+// Everything the file keeps, from the window's state and controls.
+prefs::SettingValues CurrentSettings(MainWindow& w) {
+  prefs::SettingValues v;
+  static_cast<settings::Settings&>(v) = w.settings;
+  v.importSquares = SquaresOn(w, prefs::kAcquireSquares);
+  v.exportSquares = SquaresOn(w, prefs::kSaveSquares);
+  for (size_t k = 0; k < v.intensityTexts.size(); ++k)
+    v.intensityTexts[k] = Existing(w.lightsPage.IntensityLabel[k]).Text();
+  v.rapidOnText = Existing(w.lightsPage.RapidOnLabel).Text();
+  v.rapidPeriodText = Existing(w.lightsPage.RapidPeriodLabel).Text();
+  return v;
+}
+
+// The state first, so that the monitor range is bounded even when a control is
+// missing; then the squares and labels, as values only (no click effects).
+void StoreSettings(const prefs::SettingValues& v, MainWindow& w) {
+  w.settings = v;
+  SetSquares(w, prefs::kAcquireSquares, v.importSquares);
+  SetSquares(w, prefs::kSaveSquares, v.exportSquares);
+  for (size_t k = 0; k < v.intensityTexts.size(); ++k)
+    Existing(w.lightsPage.IntensityLabel[k]).SetText(v.intensityTexts[k]);
+  Existing(w.lightsPage.RapidOnLabel).SetText(v.rapidOnText);
+  Existing(w.lightsPage.RapidPeriodLabel).SetText(v.rapidPeriodText);
+}
+
+// Only what the first 100 lines can hold is read, so a huge file costs no more
+// than a proper one; a line too long to be a setting ends the reading.
+Message ReadSettings(MainWindow& w, const platform::Path& file) {
+  const platform::ReadResult result = w.Platform().files.ReadFile(file, prefs::kMaxSettingBytes);
+  if (result.status == platform::ReadStatus::Missing) return "Settings file not found";
+  if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
+  try {
+    prefs::SettingValues values = CurrentSettings(w);
+    const prefs::StartAnchors anchors{.OnTimeMax = w.lights.OnTimeMax, .OnTimeDefault = w.lights.OnTimeDefault};
+    const prefs::SettingLineList text = prefs::SettingLines(result.bytes);
+    for (const std::string_view line : text.lines) prefs::ApplySettingLine(line, anchors, values);
+    prefs::BoundMonitorRange(values);
+    StoreSettings(values, w);
+    if (text.overlong) return "File read exception";
+  } catch (const ui::ControlLookupError&) {
+    return "File read exception";
+  }
+  return std::nullopt;
+}
+
+Message WriteSettings(MainWindow& w, const platform::Path& file) {
+  // The file is replaced as one step: a failed write leaves the previous file whole.
+  const std::string text = prefs::FormatSettings(CurrentSettings(w));
+  if (!w.Platform().files.ReplaceFile(file, text)) return "Write stream exception";
+  return std::nullopt;
+}
+
+}  // namespace
+
+void MainWindow::ReadWriteSettingFile(bool write) {
+  try {
+    Message failure;
+    if (platform_.appFolder.path.empty()) {
+      failure = "Unable to access settings file";
+    } else {
+      const platform::Path file = platform_.appFolder.path / kSettingsFileName;
+      failure = write ? WriteSettings(*this, file) : ReadSettings(*this, file);
+    }
+    // A write that keeps failing is tried at every reading; logged each time, it
+    // would use up the fault log's entries before the data files could report.
+    const bool lastingWriteFailure = write && failure && schedule.SettingsWriteFailing;
+    if (write) schedule.SettingsWriteFailing = failure.has_value();
+    if (failure) {
+      if (!lastingWriteFailure) WriteFaultLog("Prefs: " + *failure);
+      cycle.ErrorTextNext = *failure;
+      // An unsaved change stays pending, to be tried at the next reading and at close.
+      if (write) schedule.SaveChanges = true;
+    }
+  } catch (...) {
+    WriteFaultLog("Prefs: Write Data Exception");
+    if (write) schedule.SaveChanges = true;
+  }
+}
+
+}  // namespace krv

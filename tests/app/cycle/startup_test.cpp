@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/main_window.h"
+#include "support/window_fixture.h"
+#include "ui/controls.h"
+
+namespace krv {
+namespace {
+
+using testing::ReadAll;
+using testing::WindowFixture;
+
+std::string LogOf(const WindowFixture& f) { return ReadAll(f.folder.path() / "KRVSystem3Log.txt"); }
+
+TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
+  WindowFixture f;
+  f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
+  MainWindow& w = *f.window;
+  w.Event_Open();
+  EXPECT_EQ(w.settings.MonitorMin, 1);
+  EXPECT_EQ(w.settings.MonitorMax, 1);
+  EXPECT_EQ(w.settings.UpdateInt, 1800);
+  EXPECT_EQ(w.settings.TapInterval, 1800);
+  EXPECT_EQ(w.settings.TapCount, 0);
+  EXPECT_EQ(w.settings.CommPort, "");
+  EXPECT_EQ(w.settings.RandomSigma, 10);
+  const int64_t eightToday = platform::LocalSecondsFromFields({2024, 3, 5, 8, 0, 0});
+  for (size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(w.settings.OnTime[k], eightToday);
+    EXPECT_EQ(w.settings.Duration[k], 432000);
+    EXPECT_EQ(w.settings.Period[k], 86400);
+    EXPECT_EQ(w.settings.RandomPer[k], 0);
+  }
+  EXPECT_EQ(w.dataFiles.DataFolder, f.folder.path() / "KRVSystem3Data");
+  EXPECT_EQ(w.cycle.ExactHold, -1);
+  EXPECT_EQ(w.schedule.MonitorRead, 1);
+  EXPECT_EQ(w.display.MonSingleNext, 1);
+  EXPECT_EQ(w.display.ShowDataType, "");
+  EXPECT_TRUE(w.exchange.SerialPortChange);
+  EXPECT_TRUE(w.display.StartupFlag);
+  EXPECT_EQ(w.cycle.State, "CheckStatus");
+  EXPECT_EQ(w.cycle.TicksEntry, f.clock.ticks);
+  EXPECT_EQ(w.Get<ui::Label>("MonitorDataLabel").Text(), "Monitor 1");
+  EXPECT_EQ(w.Get<ui::Label>("TapNowLabel").Text(), "Tap Now: #1");
+  EXPECT_TRUE(w.Get<ui::Label>("ErrorBanner").Visible());
+  // The start-up entries do not count toward the cap, and the timer runs last.
+  EXPECT_EQ(w.cycle.FaultLogCount, 0);
+  EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Mode(), ui::TimerMode::Multiple);
+  EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Period(), 50);
+}
+
+TEST(Startup, TitleNamesTheApplicationFolder) {
+  WindowFixture f;
+  const std::filesystem::path lab = f.folder.path() / "Lab A";
+  std::filesystem::create_directory(lab);
+  MainWindow w(PlatformServices{f.clock, f.port, f.files, f.shell, {lab}});
+  w.Event_Open();
+  EXPECT_EQ(w.Ui().Title(), "KRVSystem3    Lab A");
+  const std::string log = ReadAll(lab / "KRVSystem3Log.txt");
+  EXPECT_NE(log.find(" Startup KRVSystem3    Lab A\r\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Startup"), log.find("Startup KRVSystem3    Lab A"));
+}
+
+// A clock whose tick counter fails, so the Open handler throws halfway.
+class BrokenTicksClock final : public platform::Clock {
+ public:
+  platform::LocalFields Now() override { return {2024, 3, 5, 10, 0, 0}; }
+  int64_t Ticks() override { throw std::runtime_error("no tick counter"); }
+};
+
+TEST(Startup, FailedOpenIsLoggedAndReportedWithoutStartingTheTimer) {
+  WindowFixture f;
+  BrokenTicksClock clock;
+  MainWindow w(PlatformServices{clock, f.port, f.files, f.shell, {f.folder.path()}});
+  EXPECT_FALSE(w.OpenWindow());
+  EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Mode(), ui::TimerMode::Off);
+  const std::string log = LogOf(f);
+  EXPECT_NE(log.find(" Unhandled Exception\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" std::runtime_error\r\n"), std::string::npos) << log;
+}
+
+// A window whose controls cannot be built is reported as a failing Open is,
+// and does not come into being.
+TEST(Startup, AWindowThatCannotBeBuiltIsLoggedAndGivenUp) {
+  WindowFixture f;
+  f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
+  const DesignGroup broken{.records = {{.kind = ui::Kind::Label, .name = "QuitText"}},
+                           .hooks = {ui::OnMouseDown("NoSuchLabel", &MainWindow::QuitText_MouseDown)}};
+  EXPECT_THROW(MainWindow(PlatformServices{f.clock, f.port, f.files, f.shell, {f.folder.path()}}, {&broken}),
+               ui::DesignError);
+  EXPECT_EQ(LogOf(f), "5 Mar 24 10:17:05 Unhandled Exception\r\n5 Mar 24 10:17:05 krv::ui::DesignError\r\n");
+}
+
+TEST(Startup, SleepDisableRunsNothingOnThisPlatform) {
+  WindowFixture f;
+  f.window->App_Open();
+  EXPECT_TRUE(f.shell.commands.empty());
+  EXPECT_EQ(LogOf(f), "");
+}
+
+class ShutdownTest : public ::testing::Test {
+ protected:
+  void SetUp() override { w().Event_Open(); }
+  MainWindow& w() { return *f.window; }
+  WindowFixture f;
+};
+
+TEST_F(ShutdownTest, LogsClosesThePortAndKeepsUnchangedSettings) {
+  f.port.open = true;
+  w().exchange.SerialPortOpen = true;
+  w().Event_Close();
+  EXPECT_FALSE(f.port.open);
+  EXPECT_FALSE(w().exchange.SerialPortOpen);
+  EXPECT_NE(LogOf(f).find(" System shutdown\r\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(f.folder.path() / "KRVSystem3 Settings.txt"));
+}
+
+TEST_F(ShutdownTest, ChangedSettingsAreWritten) {
+  w().schedule.SaveChanges = true;
+  w().settings.UpdateInt = 60;
+  w().Event_Close();
+  EXPECT_FALSE(w().schedule.SaveChanges);
+  EXPECT_TRUE(std::filesystem::exists(f.folder.path() / "KRVSystem3 Settings.txt"));
+}
+
+TEST_F(ShutdownTest, FailedSettingsWriteKeepsTheChangePending) {
+  w().schedule.SaveChanges = true;
+  f.files.failWrites = true;
+  w().Event_Close();
+  EXPECT_TRUE(w().schedule.SaveChanges);
+}
+
+TEST_F(ShutdownTest, PendingRowsAreWrittenOnceMore) {
+  w().dataFiles.WriteBuffer[3] = "1\trow\r\n";
+  w().Event_Close();
+  EXPECT_EQ(ReadAll(f.folder.path() / "KRVSystem3Data" / "Monitor3.txt"), "1\trow\r\n");
+  EXPECT_EQ(w().dataFiles.WriteBuffer[3], "");
+}
+
+TEST_F(ShutdownTest, PendingRowsThatStillFailAreReported) {
+  w().dataFiles.WriteBuffer[3] = "1\trow\r\n";
+  std::filesystem::create_directory(f.folder.path() / "KRVSystem3Data");
+  f.files.failWrites = true;  // the fault log cannot be written either
+  w().Event_Close();
+  EXPECT_EQ(w().cycle.ErrorTextNext, "File write error");
+  EXPECT_EQ(w().dataFiles.WriteBuffer[3], "1\trow\r\n");
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/prefs/data_kind_squares.h"
+#include "support/named_pipe.h"
+#include "support/window_fixture.h"
+
+namespace krv {
+namespace {
+
+using testing::ReadAll;
+
+constexpr const char* kFileName = "KRVSystem3 Settings.txt";
+
+// A window as the Open handler leaves it before the settings are read: the lights
+// page built and the defaults set.
+class SettingsFileTest : public ::testing::Test {
+ public:
+  SettingsFileTest() {
+    f.clock.SetLocal({2024, 3, 5, 7, 8, 9});
+    Start();
+  }
+
+  void Start() {
+    MainWindow& w = *f.window;
+    w.CreateLightScreen();
+    w.settings.UpdateInt = 1800;
+    w.GetTime();
+    w.settings.MonitorMin = 1;
+    w.settings.MonitorMax = 1;
+    w.settings.TapInterval = 1800;
+    w.settings.OnTime.fill(w.lights.OnTimeDefault);
+    w.settings.Period.fill(86400);
+    w.settings.Duration.fill(432000);
+    w.settings.RandomSigma = 10;
+  }
+
+  void Restart() {
+    f.Restart();
+    Start();
+  }
+
+  std::string File() { return ReadAll(f.folder.path() / kFileName); }
+  std::string Log() { return ReadAll(f.folder.path() / "KRVSystem3Log.txt"); }
+  void PutFile(const std::string& text) { ASSERT_TRUE(f.files.ReplaceFile(f.folder.path() / kFileName, text)); }
+  ui::RoundRectangle& Square(const char* name) { return w().Get<ui::RoundRectangle>(name); }
+  MainWindow& w() { return *f.window; }
+
+  // Every kind of value the file keeps, away from its start value.
+  void ChangeEverything() {
+    w().settings.UpdateInt = 600;
+    w().settings.MonitorMin = 4;
+    w().settings.MonitorMax = 17;
+    w().settings.CommPort = "ZentravikHOBX";
+    w().settings.TapCount = 2;
+    w().settings.TapInterval = 120;
+    Square("ImportDwellBox").SetFillColor(prefs::kSquareOn);
+    Square("ExportCh12Box").SetFillColor(0x123456);
+    w().settings.OnTime[3] = w().lights.TimeofToday + 3600;
+    w().settings.Duration[4] = 50;
+    w().settings.Period[5] = 0;
+    w().settings.ChannelCheck[5][7] = 2;
+    w().settings.ChannelGroup[0][6] = 1;
+    w().settings.RandomPer[2] = 1;
+    w().settings.RandomSigma = 70;
+    w().settings.RampRapidSelect = "Rapid";
+    w().lightsPage.IntensityLabel[6]->SetText("2500");
+    w().settings.RampTime[0] = 600;
+    w().lightsPage.RapidOnLabel->SetText("40");
+    w().lightsPage.RapidPeriodLabel->SetText("100");
+  }
+
+  testing::WindowFixture f;
+};
+
+TEST_F(SettingsFileTest, ANewRunReadsBackWhatTheLastOneWrote) {
+  ChangeEverything();
+  w().ReadWriteSettingFile(true);
+  const std::string text = File();
+  EXPECT_EQ(text.rfind("KRVSystem3 Settings File\r\nUpdate Interval: 600\r\n", 0), 0u);
+  EXPECT_NE(text.find("\r\nImport Checkboxes: 001000\r\nExport Checkboxes: 000001\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nIntensity: 10000 10000 10000 10000 10000 10000 2500 10000\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nRapidOn: 40\r\nRapidPeriod: 100\r\nEnd of File\r\n"), std::string::npos);
+
+  const settings::Settings written = w().settings;
+  Restart();
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().settings.UpdateInt, 600);
+  EXPECT_EQ(w().settings.MonitorMin, 4);
+  EXPECT_EQ(w().settings.MonitorMax, 17);
+  EXPECT_EQ(w().settings.CommPort, "ZentravikHOBX");
+  EXPECT_EQ(w().settings.TapCount, 2);
+  EXPECT_EQ(w().settings.TapInterval, 120);
+  EXPECT_EQ(Square("ImportDwellBox").FillColor(), prefs::kSquareOn);
+  EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOff);
+  EXPECT_EQ(Square("ExportCh12Box").FillColor(), prefs::kSquareOn);
+  EXPECT_EQ(w().settings.OnTime, written.OnTime);
+  EXPECT_EQ(w().settings.Duration, written.Duration);
+  EXPECT_EQ(w().settings.Period, written.Period);
+  EXPECT_EQ(w().settings.ChannelCheck, written.ChannelCheck);
+  EXPECT_EQ(w().settings.ChannelGroup, written.ChannelGroup);
+  EXPECT_EQ(w().settings.RandomPer, written.RandomPer);
+  EXPECT_EQ(w().settings.RandomSigma, 70);
+  EXPECT_EQ(w().settings.RampRapidSelect, "Rapid");
+  EXPECT_EQ(w().settings.RampTime, written.RampTime);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[6]->Text(), "2500");
+  EXPECT_EQ(w().lightsPage.RapidOnLabel->Text(), "40");
+  EXPECT_EQ(w().lightsPage.RapidPeriodLabel->Text(), "100");
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "");
+}
+
+TEST_F(SettingsFileTest, StartUpValuesReachTheLightsPageLabels) {
+  PutFile("Intensity: 1 12000 -5 4 5 6 7 8\r\nRapidOn: 2500\r\nRapidPeriod: 250.7\r\n");
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[0]->Text(), "1");
+  EXPECT_EQ(w().lightsPage.IntensityLabel[1]->Text(), "10000");
+  EXPECT_EQ(w().lightsPage.IntensityLabel[2]->Text(), "0");
+  EXPECT_EQ(w().lightsPage.IntensityLabel[7]->Text(), "8");
+  EXPECT_EQ(w().lightsPage.RapidOnLabel->Text(), "2000");
+  EXPECT_EQ(w().lightsPage.RapidPeriodLabel->Text(), "250");
+  EXPECT_FALSE(w().schedule.SaveChanges);
+}
+
+TEST_F(SettingsFileTest, ReadingTouchesOnlyWhatItsLinesSet) {
+  Square("ExportQuadBox").SetFillColor(0x123456);
+  w().lightsPage.IntensityLabel[2]->SetText("77");
+  PutFile("Import Checkboxes: 1\r\nRandomSigma: 40\r\n");
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOn);
+  EXPECT_EQ(Square("ExportQuadBox").FillColor(), 0x123456u);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[2]->Text(), "77");
+  EXPECT_EQ(w().settings.RandomSigma, 40);
+}
+
+TEST_F(SettingsFileTest, WithoutAFileTheStartValuesStay) {
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().settings.UpdateInt, 1800);
+  EXPECT_EQ(w().settings.OnTime[7], w().lights.OnTimeDefault);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[3]->Text(), "10000");
+  EXPECT_EQ(w().lightsPage.RapidOnLabel->Text(), "0");
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: Settings file not found\r\n");
+  EXPECT_EQ(w().cycle.ErrorTextNext, "Settings file not found");
+}
+
+// Each failure makes one report: the log entry with its prefix, the banner without.
+TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(SettingsFileTest&)> arrange;
+    bool write;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"unreadable file",
+       [](auto& t) {
+         t.PutFile("RandomSigma: 40\r\n");
+         t.f.files.failReads = true;
+       },
+       false, "Read stream exception"},
+      // A folder in the file's place cannot be replaced; the fault log still can be written.
+      {"folder in the file's place",
+       [](auto& t) {
+         std::filesystem::remove(t.f.folder.path() / kFileName);
+         std::filesystem::create_directory(t.f.folder.path() / kFileName);
+       },
+       true,
+       "Write stream exception"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    c.arrange(*this);
+    const std::string logBefore = Log();
+    w().ReadWriteSettingFile(c.write);
+    f.files.failReads = false;
+    EXPECT_EQ(w().cycle.ErrorTextNext, c.message);
+    EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
+    EXPECT_EQ(w().settings.RandomSigma, 10);
+  }
+}
+
+// Neither stalls the start: the reader takes only what 100 lines can hold, and
+// only from a regular file.
+TEST_F(SettingsFileTest, AHugeFileOrAPipeIsReadQuicklyWithItsMessage) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<void>(SettingsFileTest&)> arrange;
+    const char* message;
+    int64_t sigma;
+  };
+  const Case cases[] = {
+      {"ten megabytes on one line",
+       [](auto& t) {
+         t.PutFile("RandomSigma: 40\r\n" + std::string(10'000'000, 'x') + "\r\nMonitor Min: 5\r\n");
+         return nullptr;
+       },
+       "File read exception", 40},
+      {"pipe",
+       [](auto& t) { return std::make_shared<testing::NamedPipe>(t.f.folder.path() / kFileName); },
+       "Read stream exception", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    std::filesystem::remove(f.folder.path() / kFileName);
+    const std::shared_ptr<void> held = c.arrange(*this);
+    const std::string logBefore = Log();
+    const auto start = std::chrono::steady_clock::now();
+    w().ReadWriteSettingFile(false);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(w().cycle.ErrorTextNext, c.message);
+    EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
+    EXPECT_EQ(w().settings.RandomSigma, c.sigma);
+    EXPECT_EQ(w().settings.MonitorMin, 1);
+  }
+}
+
+// The write is tried again at every reading while it fails; a lasting failure
+// must not fill the fault log, whose entries the data files need as well.
+TEST_F(SettingsFileTest, AWriteThatKeepsFailingIsLoggedOnceUntilOneSucceeds) {
+  const std::filesystem::path file = f.folder.path() / kFileName;
+  const auto failFor = [&](int readings) {
+    for (int reading = 0; reading < readings; ++reading) {
+      w().schedule.SaveChanges = false;  // as the end of a reading does before the write
+      w().ReadWriteSettingFile(true);
+      EXPECT_TRUE(w().schedule.SaveChanges);
+      EXPECT_EQ(w().cycle.ErrorTextNext, "Write stream exception");
+    }
+  };
+  std::filesystem::create_directory(file);  // the file cannot be replaced
+  failFor(50);
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: Write stream exception\r\n");
+
+  std::filesystem::remove(file);
+  w().ReadWriteSettingFile(true);
+  ASSERT_TRUE(std::filesystem::is_regular_file(file));
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  failFor(5);
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: Write stream exception\r\n5 Mar 24 07:08:09 Prefs: Write stream exception\r\n");
+}
+
+TEST_F(SettingsFileTest, AFailedWriteLeavesThePreviousFileWhole) {
+  w().ReadWriteSettingFile(true);
+  const std::string before = File();
+  ChangeEverything();
+  f.files.failWrites = true;
+  w().ReadWriteSettingFile(true);
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(w().cycle.ErrorTextNext, "Write stream exception");
+}
+
+TEST_F(SettingsFileTest, WithoutAnApplicationFolderNothingIsTouched) {
+  MainWindow window(PlatformServices{f.clock, f.port, f.files, f.shell, {}});
+  for (const bool write : {true, false}) {
+    window.cycle.ErrorTextNext.clear();
+    window.ReadWriteSettingFile(write);
+    EXPECT_EQ(window.cycle.ErrorTextNext, "Unable to access settings file");
+  }
+  EXPECT_EQ(window.cycle.FaultLogCount, 2);
+  EXPECT_EQ(f.files.writeCalls, 0);
+}
+
+// Before the lights page is built its labels cannot carry their values.
+TEST_F(SettingsFileTest, MissingLightsPageLabelsEndTheCall) {
+  f.Restart();
+  PutFile("Monitor Min: 50\r\nMonitor Max: 10\r\nIntensity: 1 2 3 4 5 6 7 8\r\n");
+  w().settings.MonitorMin = 1;
+  w().settings.MonitorMax = 1;
+  w().ReadWriteSettingFile(false);
+  EXPECT_EQ(w().cycle.ErrorTextNext, "File read exception");
+  EXPECT_LE(w().settings.MonitorMin, w().settings.MonitorMax);
+  EXPECT_LE(w().settings.MonitorMax, 120);
+
+  const std::string before = File();
+  w().cycle.ErrorTextNext.clear();
+  w().ReadWriteSettingFile(true);
+  EXPECT_EQ(File(), before);
+  EXPECT_EQ(w().cycle.ErrorTextNext, "");
+  EXPECT_EQ(Log(), "5 Mar 24 07:08:09 Prefs: File read exception\r\n5 Mar 24 07:08:09 Prefs: Write Data Exception\r\n");
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,258 @@
+#include "protocol/settings/settings_text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace krv::prefs {
+
+// Failures show the values as the file would hold them.
+void PrintTo(const SettingValues& v, std::ostream* os) { *os << "\n" << FormatSettings(v); }
+
+namespace {
+
+constexpr StartAnchors kAnchors{.OnTimeMax = 800000000, .OnTimeDefault = 799000000};
+
+// The values a fresh start holds before the file is read.
+SettingValues StartValues() {
+  SettingValues v;
+  v.UpdateInt = 1800;
+  v.MonitorMin = 1;
+  v.MonitorMax = 1;
+  v.TapInterval = 1800;
+  v.OnTime.fill(kAnchors.OnTimeDefault);
+  v.Duration.fill(432000);
+  v.Period.fill(86400);
+  v.RandomSigma = 10;
+  v.intensityTexts.fill("10000");
+  v.rapidOnText = "0";
+  v.rapidPeriodText = "0";
+  return v;
+}
+
+SettingValues KnownValues() {
+  SettingValues v = StartValues();
+  v.UpdateInt = 60;
+  v.MonitorMin = 3;
+  v.MonitorMax = 42;
+  v.CommPort = "ZentravikHOBX1";
+  v.TapCount = 4;
+  v.TapInterval = 600;
+  v.importSquares = {true, false, true, false, false, true};
+  v.exportSquares = {false, true, false, false, true, false};
+  v.OnTime = {798000000, 798000060, 798000120, 798000180, 798000240, 798000300, 798000360, 798000420};
+  v.Duration = {1, 20, 300, 4000, 50000, 600000, 3564000, 0};
+  v.Period = {0, 60, 120, 3600, 7200, 86400, 356400, 600};
+  v.ChannelCheck[0][0] = 1;
+  v.ChannelCheck[2][0] = 1;
+  v.ChannelCheck[5][7] = 2;
+  v.ChannelGroup[1][6] = 1;
+  v.RandomPer = {0, 1, 2, 0, 0, 1, 0, 2};
+  v.RandomSigma = 30;
+  v.RampRapidSelect = "Ramp";
+  v.intensityTexts = {"10000", "0", "5000", "1", "9999", "100", "10000", "2500"};
+  v.RampTime = {0, 10, 600, 36000, 432000, 0, 5, 99};
+  v.rapidOnText = "15";
+  v.rapidPeriodText = "2000";
+  return v;
+}
+
+constexpr const char* kKnownFile =
+    "KRVSystem3 Settings File\r\n"
+    "Update Interval: 60\r\n"
+    "Monitor Min: 3\r\n"
+    "Monitor Max: 42\r\n"
+    "Comm Port: ZentravikHOBX1\r\n"
+    "Eclosion TapCount: 4\r\n"
+    "Eclosion TapInterval: 600\r\n"
+    "Import Checkboxes: 101001\r\n"
+    "Export Checkboxes: 010010\r\n"
+    "LightsOnTime: 798000000 798000060 798000120 798000180 798000240 798000300 798000360 798000420\r\n"
+    "LightsDuration: 1 20 300 4000 50000 600000 3564000 0\r\n"
+    "LightsRepeatPeriod: 0 60 120 3600 7200 86400 356400 600\r\n"
+    "LightsCheckMatrix: 101000000000000000000000000000000000000000000002\r\n"
+    "LightsGroupMatrix: 000000000000000000000000000000000000010000\r\n"
+    "RandomPeriodFlags: 01200102\r\n"
+    "RandomSigma: 30\r\n"
+    "RampRapidSelect: Ramp\r\n"
+    "Intensity: 10000 0 5000 1 9999 100 10000 2500\r\n"
+    "RampTime: 0 10 600 36000 432000 0 5 99\r\n"
+    "RapidOn: 15\r\n"
+    "RapidPeriod: 2000\r\n"
+    "End of File\r\n";
+
+SettingValues Read(std::string_view text, SettingValues values) {
+  for (const std::string_view line : SettingLines(text).lines) ApplySettingLine(line, kAnchors, values);
+  BoundMonitorRange(values);
+  return values;
+}
+
+TEST(SettingsText, WritesTheTwentyTwoLinesOfAKnownState) { EXPECT_EQ(FormatSettings(KnownValues()), kKnownFile); }
+
+TEST(SettingsText, ReadsBackWhatItWrote) {
+  EXPECT_EQ(Read(kKnownFile, StartValues()), KnownValues());
+  // An empty port name is not taken back: the port read before stays.
+  SettingValues start = StartValues();
+  start.CommPort = "ttyS0";
+  EXPECT_EQ(Read(FormatSettings(start), KnownValues()), start);
+}
+
+TEST(SettingsText, EmptyPortAndNoIntensityOptionEndTheirLinesInTheBlank) {
+  const std::string text = FormatSettings(StartValues());
+  EXPECT_NE(text.find("\r\nComm Port: \r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nRampRapidSelect: \r\n"), std::string::npos);
+}
+
+TEST(SettingsText, APortNameCannotBreakTheLines) {
+  SettingValues v = StartValues();
+  v.CommPort = "ttyUSB0\r\nMonitor Min: 99";
+  const std::string text = FormatSettings(v);
+  EXPECT_NE(text.find("\r\nComm Port: ttyUSB0Monitor Min: 99\r\n"), std::string::npos);
+  EXPECT_EQ(SettingLines(text).lines.size(), 22u);
+  EXPECT_EQ(Read(text, StartValues()).MonitorMin, 1);
+}
+
+// A text read over the start values: the whole expected state is compared, so a
+// rule that touches anything else fails too.
+struct ReadCase {
+  std::string name;
+  std::string text;
+  std::function<void(SettingValues&)> expect;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsReadTest, GivesTheValuesOfTheRules) {
+  SettingValues expected = StartValues();
+  GetParam().expect(expected);
+  EXPECT_EQ(Read(GetParam().text, StartValues()), expected);
+}
+
+void Unchanged(SettingValues&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SettingsReadTest,
+    ::testing::Values(
+        ReadCase{"IntervalOffTheList", "Update Interval: 7", Unchanged},
+        ReadCase{"IntervalFraction", "Update Interval: 600.9", [](auto& v) { v.UpdateInt = 600; }},
+        ReadCase{"KeyInLowerCase", "update interval: 60", [](auto& v) { v.UpdateInt = 60; }},
+        ReadCase{"BlankBeforeColon", "Update Interval : 60", Unchanged},
+        ReadCase{"BlankBeforeKey", " Update Interval: 60", Unchanged},
+        ReadCase{"NoColon", "Update Interval 60", Unchanged},
+        ReadCase{"UnknownKey", "Reading Interval: 60", Unchanged},
+        ReadCase{"HeaderAndEnd", "KRVSystem3 Settings File", Unchanged},
+        ReadCase{"NumberWithTrailingText", "Monitor Min: 12abc", [](auto& v) { v.MonitorMin = v.MonitorMax = 12; }},
+        ReadCase{"NoNumber", "Monitor Min: abc", Unchanged},
+        ReadCase{"MinBelowRange", "Monitor Min: 0", Unchanged},
+        ReadCase{"MinAboveRange", "Monitor Min: 300", [](auto& v) { v.MonitorMin = v.MonitorMax = 120; }},
+        ReadCase{"MaxAboveRange", "Monitor Max: 500", [](auto& v) { v.MonitorMax = 120; }},
+        // 2^64 + 5 saturates instead of wrapping round to 5.
+        ReadCase{"BeyondSixtyFourBits", "Monitor Min: 18446744073709551621", [](auto& v) { v.MonitorMin = v.MonitorMax = 120; }},
+        ReadCase{"FarBelowSixtyFourBits", "Eclosion TapCount: -18446744073709551621", Unchanged},
+        ReadCase{"PortOfTwoCharacters", "Comm Port: ab", Unchanged},
+        ReadCase{"PortAfterBlanks", "Comm Port:     ZentravikHOBX", [](auto& v) { v.CommPort = "ZentravikHOBX"; }},
+        ReadCase{"PortKeepsTrailingBlanks", "Comm Port: tty0  ", [](auto& v) { v.CommPort = "tty0  "; }},
+        ReadCase{"EmptyPort", "Comm Port: ", Unchanged},
+        ReadCase{"TapCountAboveRange", "Eclosion TapCount: 11", [](auto& v) { v.TapCount = 10; }},
+        ReadCase{"TapIntervalBelowRange", "Eclosion TapInterval: 7", [](auto& v) { v.TapInterval = 60; }},
+        ReadCase{"TapIntervalOffTheList", "Eclosion TapInterval: 100", [](auto& v) { v.TapInterval = 100; }},
+        ReadCase{"OneImportCharacter", "Import Checkboxes: 1", [](auto& v) { v.importSquares[0] = true; }},
+        ReadCase{"ImportWithOtherCharacter", "Import Checkboxes: 1x1",
+                 [](auto& v) { v.importSquares[0] = v.importSquares[2] = true; }},
+        ReadCase{"ExportWithoutBlank", "Export Checkboxes:010000", [](auto& v) { v.exportSquares[0] = true; }},
+        ReadCase{"SevenStartValues", "LightsOnTime: 1 2 3 4 5 6 7", Unchanged},
+        ReadCase{"NineStartValues", "LightsOnTime: 1 2 3 4 5 6 7 8 9", Unchanged},
+        ReadCase{"TwoBlanksBetweenValues", "LightsOnTime: 1 2 3 4  5 6 7 8", Unchanged},
+        ReadCase{"StartsOutOfRange", "LightsOnTime: -1 800000001 800000000 0 5 6 7 8.9",
+                 [](auto& v) { v.OnTime = {799000000, 799000000, 800000000, 0, 5, 6, 7, 8}; }},
+        ReadCase{"DurationsOutOfRange", "LightsDuration: 3564001 3564000 -1 0 1 2 3 4",
+                 [](auto& v) { v.Duration = {432000, 3564000, 432000, 0, 1, 2, 3, 4}; }},
+        ReadCase{"PeriodsAtTheirLimit", "LightsRepeatPeriod: 356400 356401 -5 0 1 2 3 99999999999999999999",
+                 [](auto& v) { v.Period = {356400, 86400, 86400, 0, 1, 2, 3, 86400}; }},
+        ReadCase{"ShortCheckMatrix", "LightsCheckMatrix: 12",
+                 [](auto& v) {
+                   v.ChannelCheck[0][0] = 1;
+                   v.ChannelCheck[1][0] = 2;
+                 }},
+        ReadCase{"CheckMatrixDigitsAsRead", "LightsCheckMatrix: 000000500000a",
+                 [](auto& v) { v.ChannelCheck[0][1] = 5; }},
+        ReadCase{"LongGroupMatrix", "LightsGroupMatrix: 0000000000000000000000000000000000000000011111",
+                 [](auto& v) { v.ChannelGroup[5][6] = 1; }},
+        ReadCase{"RandomFlagsShort", "RandomPeriodFlags: 4x2", [](auto& v) { v.RandomPer = {4, 0, 2, 0, 0, 0, 0, 0}; }},
+        ReadCase{"SigmaBelowRange", "RandomSigma: 0", [](auto& v) { v.RandomSigma = 1; }},
+        ReadCase{"SigmaAboveRange", "RandomSigma: 250", [](auto& v) { v.RandomSigma = 100; }},
+        ReadCase{"SigmaOffTheList", "RandomSigma: 15", [](auto& v) { v.RandomSigma = 15; }},
+        ReadCase{"OptionKeepsItsCase", "RampRapidSelect: rapid", [](auto& v) { v.RampRapidSelect = "rapid"; }},
+        ReadCase{"OptionWithFurtherField", "RampRapidSelect: Ramp x", Unchanged},
+        ReadCase{"OptionRightAfterColon", "RampRapidSelect:Ramp", Unchanged},
+        ReadCase{"IntensitiesLimited", "Intensity: 12000 -5 7.5 0 1 2 3 abc",
+                 [](auto& v) { v.intensityTexts = {"10000", "0", "7", "0", "1", "2", "3", "0"}; }},
+        ReadCase{"RampTimesLimited", "RampTime: 500000 -1 1 2 3 4 5 6",
+                 [](auto& v) { v.RampTime = {432000, 0, 1, 2, 3, 4, 5, 6}; }},
+        ReadCase{"RapidOnLimited", "RapidOn: 2500", [](auto& v) { v.rapidOnText = "2000"; }},
+        ReadCase{"RapidPeriodNotANumber", "RapidPeriod: fast", [](auto& v) { v.rapidPeriodText = "0"; }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SettingsText, AStartValueOptionIsClearedByAnUnknownWord) {
+  SettingValues start = StartValues();
+  start.RampRapidSelect = "Rapid";
+  EXPECT_EQ(Read("RampRapidSelect: Flash", start).RampRapidSelect, "");
+}
+
+// Whole files: order, repetition, line ends and the line cap.
+std::string Lines(int count, const std::string& line) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += line + "\r\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsReadTest,
+    ::testing::Values(
+        ReadCase{"MinAfterMax", "Monitor Max: 10\r\nMonitor Min: 50\r\n",
+                 [](auto& v) { v.MonitorMin = v.MonitorMax = 50; }},
+        ReadCase{"MinBeforeMax", "Monitor Min: 50\r\nMonitor Max: 10\r\n",
+                 [](auto& v) { v.MonitorMin = v.MonitorMax = 50; }},
+        ReadCase{"LastRepeatDecides", "RandomSigma: 20\r\nRandomSigma: 40\r\n", [](auto& v) { v.RandomSigma = 40; }},
+        ReadCase{"LoneLineEnds", "RandomSigma: 20\nMonitor Min: 5\rEclosion TapCount: 3", [](auto& v) {
+                   v.RandomSigma = 20;
+                   v.MonitorMin = v.MonitorMax = 5;
+                   v.TapCount = 3;
+                 }},
+        ReadCase{"LastLineWithoutEnd", "Eclosion TapCount: 3", [](auto& v) { v.TapCount = 3; }},
+        ReadCase{"HundredthLineCounts", Lines(99, "x") + "RandomSigma: 40\r\n", [](auto& v) { v.RandomSigma = 40; }},
+        ReadCase{"LinesAfterTheHundredthIgnored", Lines(100, "RandomSigma: 40") + "RandomSigma: 70\r\n",
+                 [](auto& v) { v.RandomSigma = 40; }},
+        ReadCase{"BlankLinesCount", Lines(100, "") + "RandomSigma: 70\r\n", Unchanged}),
+    [](const auto& info) { return info.param.name; });
+
+// The reader takes only the first kMaxSettingBytes of a file: enough for 100
+// lines of the longest length; a line that does not fit ends the reading.
+struct LineListCase {
+  const char* name;
+  std::string text;
+  size_t lines;
+  bool overlong;
+};
+
+TEST(SettingLines, StopAtTheHundredthLineOrAtALineTooLongToBeASetting) {
+  const std::string longest(kMaxSettingLineLength, 'x');
+  const LineListCase cases[] = {
+      {"hundred longest lines", Lines(100, longest) + "more\r\n", 100, false},
+      {"line one too long", Lines(3, "x") + longest + "y\r\n" + Lines(3, "x"), 3, true},
+      {"ten megabytes on one line", "RandomSigma: 40\r\n" + std::string(10'000'000, 'x'), 1, true},
+      {"long line after the hundredth", Lines(100, "x") + longest + "y", 100, false},
+  };
+  for (const LineListCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SettingLineList list = SettingLines(std::string_view(c.text).substr(0, kMaxSettingBytes));
+    EXPECT_EQ(list.lines.size(), c.lines);
+    EXPECT_EQ(list.overlong, c.overlong);
+  }
+}
+
+}  // namespace
+}  // namespace krv::prefs
