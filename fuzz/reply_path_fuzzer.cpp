@@ -114,7 +114,7 @@ void ThroughReceiver(Bench& bench, const Shape& shape, std::string_view body) {
   w.exchange.EnhancedActive = shape.enhanced();
   w.cycle.DebugString = shape.trace() ? "x" : "";
   w.schedule.MonitorRead = shape.unit;
-  w.cycle.StateReturn = "SaveData";
+  w.cycle.StateReturn = AcquisitionState::SaveData;
   bench.port.ports = {"SLAB_USBtoUART"};
   bench.port.open = true;
   bench.port.failIo = false;
@@ -128,11 +128,11 @@ void ThroughReceiver(Bench& bench, const Shape& shape, std::string_view body) {
   for (size_t at = 0; at < arrival.size(); at += shape.chunk) bench.port.reads.push_back(arrival.substr(at, shape.chunk));
 
   const size_t bound = bench.port.reads.size() + 16;
-  for (size_t call = 0; call < bound && w.cycle.State == "WaitforData"; ++call) {
+  for (size_t call = 0; call < bound && w.cycle.State == AcquisitionState::WaitforData; ++call) {
     if (shape.readFails() && bench.port.reads.empty()) bench.port.failIo = true;
     w.tsWaitforData();
   }
-  if (w.cycle.State != "SaveData") Fail("the exchange did not end");
+  if (w.cycle.State != AcquisitionState::SaveData) Fail("the exchange did not end");
   const auto row = static_cast<size_t>(shape.unit + (shape.collecting() ? kReadingCopy : 0));
   if (!KnownStatus(w.rows.MonitorStatus[row])) Fail("receiver gave an unknown status");
   CheckCounts(w.rows, row);

@@ -26,14 +26,7 @@ void Fail(const char* what, const std::string& text = {}) {
 // The values a freshly started program holds before it reads its file.
 SettingValues StartValues() {
   SettingValues v;
-  v.UpdateInt = 1800;
-  v.MonitorMin = 1;
-  v.MonitorMax = 1;
-  v.TapInterval = 1800;
-  v.OnTime.fill(kAnchors.OnTimeDefault);
-  v.Duration.fill(lights::kDefaultDuration);
-  v.Period.fill(lights::kDefaultPeriod);
-  v.RandomSigma = lights::kDefaultSigma;
+  static_cast<settings::Settings&>(v) = prefs::StartupSettings(kAnchors);
   v.intensityTexts.fill("0");
   v.rapidOnText = "0";
   v.rapidPeriodText = "0";

@@ -3,15 +3,9 @@
 namespace krv {
 
 MainWindow::MainWindow(PlatformServices platform, const std::vector<const DesignGroup*>& design)
-    : platform_(std::move(platform)), ui_(MainWindowRecord()) {
+    : platform_(std::move(platform)), ui_(MainWindowRecord()), controls(CreateControls(design)) {
   ui_.SetUnhandledSlot([this](const std::string& className) { UnhandledException(className); });
   ui_.KeyDown = [this](const std::string& key) { return Event_KeyDown(key); };
-  try {
-    CreateControls(design);
-  } catch (...) {
-    UnhandledException(ui::CurrentExceptionClassName());
-    throw;
-  }
 }
 
 }  // namespace krv

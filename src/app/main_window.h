@@ -12,6 +12,7 @@
 #include "app/link/exchange_state.h"
 #include "app/platform_services.h"
 #include "app/screens/display_selection.h"
+#include "app/screens/frame_controls.h"
 #include "app/screens/monitor_screen_controls.h"
 #include "app/screens/plot_window.h"
 #include "app/screens/window_design.h"
@@ -25,10 +26,16 @@
 namespace krv {
 
 struct TimerTick;
+namespace prefs {
+struct StartAnchors;
+}  // namespace prefs
 
 // The one main window: the program's state in groups named by what uses them,
 // and every operation on it. Each area defines its methods in its own folder.
 class MainWindow {
+  PlatformServices platform_;
+  ui::Window ui_;
+
  public:
   // Builds the controls of the design (the main window's own unless a test gives
   // another). A design that cannot be built is logged as an unhandled exception
@@ -51,6 +58,9 @@ class MainWindow {
   LightsState lights;               // outlets in use, light requests, pulse anchors
   MonitorScreenControls monitorScreen;
   LightsPageControls lightsPage;
+  // The controls of the window's design used often, found once at construction
+  // (last: a design that fails is logged through the state above).
+  const FrameControls controls;
 
   // Time base (cycle/time_base.cpp)
   int64_t GetTime();
@@ -161,6 +171,10 @@ class MainWindow {
 
   // Settings file (prefs/settings_file.cpp): writes it (true) or reads it (false).
   void ReadWriteSettingFile(bool write);
+  // The data-kind squares show the data kinds chosen (prefs/data_kind_squares.cpp).
+  void ShowDataKinds();
+  // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
+  prefs::StartAnchors PulseAnchors() const;
   void ChangeMonRange(bool minSide, bool up);
   void ChangeMonSingle(bool up, bool stepIt);
 
@@ -213,7 +227,7 @@ class MainWindow {
   HelpWindow* HelpWindowInstance() { return helpWindow_.get(); }
 
  private:
-  void CreateControls(const std::vector<const DesignGroup*>& design);
+  FrameControls CreateControls(const std::vector<const DesignGroup*>& design);
   void TickPrologue(TimerTick& tick);
   void RunState(TimerTick& tick);
   void TraceState();
@@ -233,8 +247,6 @@ class MainWindow {
   std::array<int64_t, 8>& PulseTimes(lights::TimeValue value);
   void ToggleIntensityOption(std::string_view word);
 
-  PlatformServices platform_;
-  ui::Window ui_;
   std::unique_ptr<PlotWindow> plotWindow_;
   std::unique_ptr<HelpWindow> helpWindow_;
 };

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
 
   bool collecting = false;
   while (window.schedule.ReadingIndex <= kMaxReadings) {
-    const bool idle = !window.schedule.CollectingData && window.cycle.State == "CheckStatus";
+    const bool idle = !window.schedule.CollectingData && window.cycle.State == krv::AcquisitionState::CheckStatus;
     clock.AdvanceMs(idle ? 1000 : 50);
     window.MainTimer_Action();
     if (collecting && !window.schedule.CollectingData) Say("reading " + std::to_string(window.schedule.ReadingIndex));

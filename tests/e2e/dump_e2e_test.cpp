@@ -25,23 +25,23 @@ TEST(DumpEndToEnd, StreamOverThePortIsDrawnWhole) {
   MainWindow& w = rig.window;
   ASSERT_TRUE(w.OpenWindow());
   w.settings.CommPort = "ZentravikHOBX";
-  w.cycle.StateReturn = "SaveData";
+  w.cycle.StateReturn = AcquisitionState::SaveData;
   w.tsPortReset();
   ASSERT_TRUE(w.exchange.SerialPortOpen);
 
   w.schedule.MonitorRead = 2;
-  w.exchange.HSDumpMode = 1;
+  w.exchange.HSDumpMode = DumpPhase::AwaitEcho;
   w.ShowPlotWindow();
   w.KRVxmt(link::AddressByte(2), link::RequestBody(link::Request::Dump, 0));
-  for (int tick = 0; tick < 200 && w.cycle.State == "WaitforData"; ++tick) {
+  for (int tick = 0; tick < 200 && w.cycle.State == AcquisitionState::WaitforData; ++tick) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     w.tsWaitforData();
   }
   rig.port.Close();
   rig.pty.Stop();
 
-  EXPECT_EQ(w.cycle.State, "SaveData");
-  EXPECT_EQ(w.exchange.HSDumpMode, 0);
+  EXPECT_EQ(w.cycle.State, AcquisitionState::SaveData);
+  EXPECT_EQ(w.exchange.HSDumpMode, DumpPhase::Off);
   EXPECT_EQ(w.rows.MonitorStatus[2], StatusNoConnection);
   const std::vector<sim::Report> reports = bus.TakeReports();
   ASSERT_EQ(reports.size(), 1u);

@@ -27,7 +27,7 @@ class LinkEndToEnd : public ::testing::Test, protected testing::PtyRig {
     bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
     bus.SetPacing({.fast = false});
     ASSERT_TRUE(Plug());
-    window.cycle.StateReturn = "CheckStatus";
+    window.cycle.StateReturn = AcquisitionState::CheckStatus;
     window.cycle.TicksEntry = 100'000;
     OpenPort();
   }
@@ -41,7 +41,7 @@ class LinkEndToEnd : public ::testing::Test, protected testing::PtyRig {
   void Exchange(int64_t address, const std::string& body, int64_t monitorRead) {
     window.schedule.MonitorRead = monitorRead;
     window.KRVxmt(AddressByte(address), body);
-    for (int tick = 0; tick < 200 && window.cycle.State == "WaitforData"; ++tick) {
+    for (int tick = 0; tick < 200 && window.cycle.State == AcquisitionState::WaitforData; ++tick) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       window.tsWaitforData();
     }

@@ -101,7 +101,7 @@ TEST_F(HelpWindowHost, APressInTheTextCopiesTheTopicOnlyInTestMode) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
   EXPECT_GT(text->textCursor().position(), 0);  // the press still places the caret
 
-  w.cycle.TestMode = -1;
+  w.cycle.TestMode.SwitchOn();
   Click(*text->viewport(), {60, 80});
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), help::HyCoText());
 }
@@ -112,7 +112,7 @@ TEST_F(HelpWindowHost, TheWidgetsFollowTheWindowAndAReopenedWindowIsNew) {
   EXPECT_EQ(list->geometry(), QRect(11, 13, 134, 476));
   EXPECT_EQ(text->geometry(), QRect(157, 13, 531, 476));
 
-  w.cycle.TestMode = -1;
+  w.cycle.TestMode.SwitchOn();
   EXPECT_TRUE(widget->close());
   w.ShowHelpWindow();
   EXPECT_EQ(w.HelpWindowInstance(), help);

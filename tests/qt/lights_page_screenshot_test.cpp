@@ -94,7 +94,7 @@ TEST_F(LightsPageHost, EachOptionShowsItsFieldsAndTestModeTheTemperatureControls
     w.Ui().TypeKey(key);
     w.TickEpilogue(TimerTick{.u = 60});
   }
-  ASSERT_LT(w.cycle.TestMode, 0);
+  ASSERT_TRUE(w.cycle.TestMode.On());
   ClickAt(*widget, CentreOf(w.Get<ui::Label>("TempCon")) - QPoint(0, 5));
   const QImage testMode = Shot("test_mode");
   EXPECT_EQ(w.Get<ui::Label>("TempCon").Text(), "Temp: 1");

@@ -33,9 +33,9 @@ TEST(PlotWindowHost, ShowsTheTracesOfAShortDump) {
   ASSERT_TRUE(f.port.Open("SLAB_USBtoUART", {}));
   w.exchange.SerialPortOpen = true;
   w.schedule.MonitorRead = 1;
-  w.cycle.StateReturn = "SaveData";
+  w.cycle.StateReturn = AcquisitionState::SaveData;
 
-  w.exchange.HSDumpMode = 1;
+  w.exchange.HSDumpMode = DumpPhase::AwaitEcho;
   w.ShowPlotWindow();
   w.KRVxmt(link::AddressByte(1), link::RequestBody(link::Request::Dump, 0));
   f.port.reads = {w.exchange.XmtString, "", "", std::string("\x5A\x00\x00", 3)};
@@ -48,7 +48,7 @@ TEST(PlotWindowHost, ShowsTheTracesOfAShortDump) {
   }
   for (size_t at = 0; at < stream.size(); at += 61) f.port.reads.push_back(stream.substr(at, 61));
   while (!f.port.reads.empty()) w.tsWaitforData();
-  ASSERT_EQ(w.exchange.HSDumpMode, 3);
+  ASSERT_EQ(w.exchange.HSDumpMode, DumpPhase::Samples);
   EXPECT_EQ(w.exchange.Receiver.Xplot, 400);
 
   PlotWindow& plot = *w.PlotWindowInstance();

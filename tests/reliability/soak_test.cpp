@@ -137,7 +137,7 @@ class Soak : public ::testing::Test {
   // Simulated time goes in timer periods while the program is busy and in whole
   // seconds while it waits for the next reading.
   void Tick() {
-    const bool idle = !window->schedule.CollectingData && window->cycle.State == "CheckStatus";
+    const bool idle = !window->schedule.CollectingData && window->cycle.State == AcquisitionState::CheckStatus;
     clock.AdvanceMs(idle ? 1000 : 50);
     window->MainTimer_Action();
     UnplugAndReplug();

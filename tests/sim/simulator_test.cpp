@@ -31,7 +31,7 @@ class SimulatorTest : public ::testing::Test {
       : port(bus, "SLAB_USBtoUART", [this] { return clock.ticks * 1'000'000 / 60; }),
         window(std::make_unique<MainWindow>(PlatformServices{clock, port, files, shell, {folder.path()}})),
         w(*window) {
-    w.cycle.StateReturn = "SaveData";
+    w.cycle.StateReturn = AcquisitionState::SaveData;
     w.cycle.TicksEntry = 100'000;
     PlugIn();
   }
@@ -47,7 +47,7 @@ class SimulatorTest : public ::testing::Test {
     for (int calls = 1; calls <= 200; ++calls) {
       clock.AdvanceMs(50);
       w.tsWaitforData();
-      if (w.cycle.State != "WaitforData") return calls;
+      if (w.cycle.State != AcquisitionState::WaitforData) return calls;
     }
     return -1;
   }
@@ -215,7 +215,7 @@ TEST_F(SimulatorTest, EclosionMonitorCountsTheTapsItIsSent) {
   w.schedule.TapNow = 127;
   w.settings.TapCount = 3;
   w.GoTap();
-  while (w.cycle.State == "WaitforData") w.tsWaitforData();
+  while (w.cycle.State == AcquisitionState::WaitforData) w.tsWaitforData();
   Exchange(4, RequestBody(Request::Tap, 2), 4);
   EXPECT_EQ(w.rows.MonitorStatus[4], StatusNoResponse);
   EXPECT_EQ(bus.TapsReceived(4), 5);

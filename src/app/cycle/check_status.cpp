@@ -46,14 +46,14 @@ void MainWindow::StartReadingWhenDue(TimerTick& tick) {
   schedule.MonitorRead = lights.LightMask != 0 ? kLightControllerAddress : settings.MonitorMin;
   display.LiveDataNext = false;
   display.AllFlagNext = true;
-  if (cycle.TestMode < 0) {
-    cycle.Timer.TempMon = TemperatureMonitor(Get<ui::Label>("TempCon").Text());
+  if (cycle.TestMode.On()) {
+    cycle.Timer.TempMon = TemperatureMonitor(controls.TempCon.Text());
   } else {
     cycle.Timer.TempMon = 0;
     cycle.Timer.TempNow = 0;
   }
   KRVxmt(link::AddressByte(kBroadcastAddress), link::RequestBody(link::Request::BinStart));
-  cycle.StateReturn = "CheckStatus";
+  cycle.StateReturn = AcquisitionState::CheckStatus;
   cycle.Timer.SendMonitorControl = true;
   tick.requestStarted = true;
 }
@@ -71,30 +71,30 @@ void MainWindow::ScheduleTaps() {
 void MainWindow::ServeOneRequest(TimerTick& tick) {
   if (tick.requestStarted) return;
   if (exchange.SerialPortChange) {
-    cycle.State = "PortReset";
-    cycle.StateReturn = "CheckStatus";
+    cycle.State = AcquisitionState::PortReset;
+    cycle.StateReturn = AcquisitionState::CheckStatus;
     if (!settings.CommPort.empty()) cycle.ErrorTextNext = "Port Search";
     return;
   }
   if (lights.TransmitLights) {
-    cycle.State = "TransmitLights";
-    cycle.StateReturn = "CheckStatus";
+    cycle.State = AcquisitionState::TransmitLights;
+    cycle.StateReturn = AcquisitionState::CheckStatus;
     tick.tickDone = false;
     return;
   }
   if (cycle.Timer.SendMonitorControl) {
     cycle.Timer.SendMonitorControl = false;
     if (GoMonitorControl()) {
-      cycle.StateReturn = "CheckStatus";
+      cycle.StateReturn = AcquisitionState::CheckStatus;
       return;
     }
   }
   if (schedule.TapNow >= 1) {
-    cycle.StateReturn = "CheckStatus";
+    cycle.StateReturn = AcquisitionState::CheckStatus;
     GoTap();
     return;
   }
-  cycle.State = "MonLoop";
+  cycle.State = AcquisitionState::MonLoop;
   tick.tickDone = false;
 }
 

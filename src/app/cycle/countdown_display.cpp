@@ -5,11 +5,11 @@
 namespace krv {
 
 void MainWindow::ShowTime2Go() {
-  Get<ui::Label>("Time2GoTestText").SetText(std::to_string(cycle.Time2Go));
+  controls.Time2GoTestText.SetText(std::to_string(cycle.Time2Go));
   if (schedule.CollectingData) {
-    WriteLabelText(Get<ui::Label>("Time2GoLabel"), "Reading Data ...");
-    Get<ui::Label>("Time2GoNumber").SetText("");
-    Get<ui::Label>("Time2GoUnit").SetText("");
+    WriteLabelText(controls.Time2GoLabel, "Reading Data ...");
+    controls.Time2GoNumber.SetText("");
+    controls.Time2GoUnit.SetText("");
     cycle.ExactHold = kCountdownExact;
     cycle.Time2Go = 1;
     return;
@@ -17,9 +17,9 @@ void MainWindow::ShowTime2Go() {
   const CountdownStep step = Countdown(cycle.Time2Go, cycle.ExactHold);
   cycle.ExactHold = step.exactHold;
   if (!step.texts) return;
-  WriteLabelText(Get<ui::Label>("Time2GoLabel"), step.texts->label);
-  WriteLabelText(Get<ui::Label>("Time2GoNumber"), step.texts->number);
-  WriteLabelText(Get<ui::Label>("Time2GoUnit"), step.texts->unit);
+  WriteLabelText(controls.Time2GoLabel, step.texts->label);
+  WriteLabelText(controls.Time2GoNumber, step.texts->number);
+  WriteLabelText(controls.Time2GoUnit, step.texts->unit);
 }
 
 }  // namespace krv

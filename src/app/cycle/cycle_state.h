@@ -3,15 +3,32 @@
 #include <cstdint>
 #include <string>
 
+#include "app/cycle/acquisition_state.h"
+
 namespace krv {
 
 // Line end of the trace, the fault log and the files.
 inline constexpr char CRLF[] = "\r\n";
 
+// Test mode (TestMode): while off, it counts the keys typed on the lights page
+// toward the unlock word; once on, it stays on for the rest of the run.
+class TestModeState {
+ public:
+  bool On() const { return value_ < 0; }
+  int64_t KeysTyped() const { return On() ? 0 : value_; }
+  void CountKey() { ++value_; }
+  void ForgetKeys() { value_ = 0; }
+  void SwitchOn() { value_ = kOn; }
+
+ private:
+  static constexpr int64_t kOn = -1;
+  int64_t value_ = 0;
+};
+
 // The acquisition machine, the tick timing and the user interface's timing.
 struct CycleState {
-  std::string State;
-  std::string StateReturn;
+  AcquisitionState State = AcquisitionState::None;
+  AcquisitionState StateReturn = AcquisitionState::None;
   int64_t TimerCount = 0;
   int64_t TicksEntry = 0;
   int64_t TicksEntryP = 0;
@@ -22,7 +39,7 @@ struct CycleState {
   int64_t Time2Go = 0;
   int64_t ExactHold = 0;
   std::string KeyNext;
-  int64_t TestMode = 0;
+  TestModeState TestMode;
   int64_t QuitTimer = 0;
   int64_t MouseGo = 0;
   bool MouseGoUp = false;

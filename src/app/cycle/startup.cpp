@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "protocol/settings/settings_text.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -9,10 +10,6 @@ constexpr const char* kProgramName = "KRVSystem3";
 constexpr const char* kDataFolderName = "KRVSystem3Data";
 constexpr int64_t kTimerPeriodMs = 50;
 
-constexpr int64_t kDefaultInterval = 1800;
-constexpr int64_t kOneDay = 86400;
-constexpr int64_t kTwelveHoursDs = 432000;
-constexpr int64_t kDefaultSigma = 10;
 constexpr int64_t kOutlets = 6;
 constexpr int64_t kLastUnitRow = 125;
 constexpr int kPlotPictureWidth = 2000;
@@ -31,8 +28,8 @@ bool MainWindow::OpenWindow() {
 
 void MainWindow::Event_Open() {
   cycle.ErrorTextNext.clear();
-  Get<ui::Label>("ErrorBanner").SetText(cycle.ErrorTextNext);
-  Get<ui::Label>("ErrorBanner").SetVisible(true);
+  controls.ErrorBanner.SetText(cycle.ErrorTextNext);
+  controls.ErrorBanner.SetVisible(true);
 
   lights.Random.Ran3init(platform_.clock.Ticks());
 
@@ -52,18 +49,8 @@ void MainWindow::Event_Open() {
   CreateLightScreen();
   CreateMonitorScreen();
 
-  settings.MonitorMin = 1;
-  settings.MonitorMax = 1;
-  settings.UpdateInt = kDefaultInterval;
-  settings.CommPort.clear();
-  settings.TapCount = 0;
-  settings.TapInterval = kDefaultInterval;
   schedule.ReadingTime = GetTime();
-  settings.OnTime.fill(lights.OnTimeDefault);
-  settings.Period.fill(kOneDay);
-  settings.Duration.fill(kTwelveHoursDs);
-  settings.RandomPer.fill(0);
-  settings.RandomSigma = kDefaultSigma;
+  settings = prefs::StartupSettings(PulseAnchors());
 
   ReadWriteSettingFile(false);
   ValidateLightTiming();
@@ -85,7 +72,7 @@ void MainWindow::Event_Open() {
   schedule.TapNow = 0;
   Get<ui::Label>("TapNowLabel").SetText("Tap Now: #1");
   schedule.SaveChanges = false;
-  cycle.TestMode = 0;
+  cycle.TestMode.ForgetKeys();
   cycle.TicksEntry = platform_.clock.Ticks();
 
   TotalsReset();
@@ -108,11 +95,11 @@ void MainWindow::Event_Open() {
   display.StartupFlag = true;
   display.ShowDataType.clear();
   display.ShowDataTypeNext.clear();
-  cycle.State = "CheckStatus";
+  cycle.State = AcquisitionState::CheckStatus;
 
   // Last: no tick may see a half-made state.
-  Get<ui::Timer>("MainTimer").SetPeriod(kTimerPeriodMs);
-  Get<ui::Timer>("MainTimer").SetMode(ui::TimerMode::Multiple);
+  controls.MainTimer.SetPeriod(kTimerPeriodMs);
+  controls.MainTimer.SetMode(ui::TimerMode::Multiple);
 }
 
 void MainWindow::Event_Close() {

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/screens/label_text.h"
-#include "app/main_window.h"
+#include "app/cycle/held_step.h"
 #include "app/cycle/timer_tick.h"
+#include "app/main_window.h"
+#include "app/screens/label_text.h"
 
 namespace krv {
 
@@ -13,14 +14,6 @@ constexpr int64_t kQuitConfirmTicks = 300;
 constexpr int64_t kFirstRepeatDelay = 30;
 constexpr int64_t kRepeatTicks = 4;
 constexpr ui::Color kBlack = 0x000000;
-
-// Held step labels, by their MouseGo code.
-constexpr int64_t kLastTimeField = 120;
-constexpr int64_t kRangeMin = 130;
-constexpr int64_t kRangeMax = 131;
-constexpr int64_t kMonSingle = 135;
-constexpr int64_t kFirstIntensity = 141;
-constexpr int64_t kRapidPeriod = 150;
 }  // namespace
 
 void MainWindow::TickEpilogue(const TimerTick& tick) {
@@ -30,9 +23,9 @@ void MainWindow::TickEpilogue(const TimerTick& tick) {
   }
   ShowErrorBanner();
   if (cycle.QuitTimer > 0 && std::abs(cycle.TicksEntry - cycle.QuitTimer) > kQuitConfirmTicks) {
-    Get<ui::Label>("QuitText").SetText("Quit");
-    Get<ui::Label>("QuitText").SetTextColor(kBlack);
-    Get<ui::Label>("QuitAgainText").SetVisible(false);
+    controls.QuitText.SetText("Quit");
+    controls.QuitText.SetTextColor(kBlack);
+    controls.QuitAgainText.SetVisible(false);
     cycle.QuitTimer = 0;
   }
   RepeatHeldStep();
@@ -45,7 +38,7 @@ void MainWindow::TickEpilogue(const TimerTick& tick) {
 // A shown text stands for more than 75 ticks before another replaces it; an
 // empty banner takes a new text at once.
 void MainWindow::ShowErrorBanner() {
-  ui::Label& banner = Get<ui::Label>("ErrorBanner");
+  ui::Label& banner = controls.ErrorBanner;
   if (EqualsIgnoringCase(banner.Text(), cycle.ErrorTextNext)) return;
   if (std::abs(cycle.TicksEntry - cycle.Timer.TicksError) <= kBannerStandTicks && !banner.Text().empty()) return;
   cycle.Timer.TicksError = cycle.TicksEntry;
@@ -59,19 +52,27 @@ void MainWindow::RepeatHeldStep() {
     cycle.Timer.MouseGoP = cycle.MouseGo;
     cycle.Timer.MouseGoTicks = cycle.TicksEntry + kFirstRepeatDelay;
   }
-  if (cycle.MouseGo <= 0 || cycle.TicksEntry - cycle.Timer.MouseGoTicks <= kRepeatTicks) return;
+  const HeldStep step = HeldStepOf(cycle.MouseGo);
+  if (step == HeldStep::None || cycle.TicksEntry - cycle.Timer.MouseGoTicks <= kRepeatTicks) return;
   cycle.Timer.MouseGoTicks = cycle.TicksEntry;
-  if (cycle.MouseGo <= kLastTimeField) {
-    ChangeTime(cycle.MouseGo, cycle.MouseGoUp);
-  } else if (cycle.MouseGo == kRangeMin || cycle.MouseGo == kRangeMax) {
-    ChangeMonRange(cycle.MouseGo == kRangeMin, cycle.MouseGoUp);
-  } else if (cycle.MouseGo == kMonSingle) {
-    ChangeMonSingle(cycle.MouseGoUp, true);
-  } else if (cycle.MouseGo >= kFirstIntensity && cycle.MouseGo <= kRapidPeriod) {
-    ChangeIntensityText(cycle.MouseGo, cycle.MouseGoUp);
-  } else {
-    WriteFaultLog("MouseGo State Fault");
-    cycle.MouseGo = 0;
+  switch (step) {
+    case HeldStep::TimeField:
+      ChangeTime(cycle.MouseGo, cycle.MouseGoUp);
+      break;
+    case HeldStep::MonitorRange:
+      ChangeMonRange(cycle.MouseGo == mouse_go::kRangeMin, cycle.MouseGoUp);
+      break;
+    case HeldStep::MonSingle:
+      ChangeMonSingle(cycle.MouseGoUp, true);
+      break;
+    case HeldStep::Intensity:
+      ChangeIntensityText(cycle.MouseGo, cycle.MouseGoUp);
+      break;
+    case HeldStep::None:
+    case HeldStep::Unknown:
+      WriteFaultLog("MouseGo State Fault");
+      cycle.MouseGo = mouse_go::kNone;
+      break;
   }
 }
 

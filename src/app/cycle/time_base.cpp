@@ -26,9 +26,9 @@ void MainWindow::ShowReadingInfo() {
   const size_t second = text.find(',', first + 1);
   schedule.ReadingDateString = text.substr(0, first);
   schedule.ReadingTimeString = text.substr(first + 1, second - first - 1);
-  WriteLabelText(Get<ui::Label>("DateofReading"), schedule.ReadingDateString);
-  WriteLabelText(Get<ui::Label>("TimeofReading"), schedule.ReadingTimeString);
-  WriteLabelText(Get<ui::Label>("IndexText"), std::to_string(schedule.ReadingIndex));
+  WriteLabelText(controls.DateofReading, schedule.ReadingDateString);
+  WriteLabelText(controls.TimeofReading, schedule.ReadingTimeString);
+  WriteLabelText(controls.IndexText, std::to_string(schedule.ReadingIndex));
 }
 
 }  // namespace krv

@@ -1,10 +1,8 @@
 #include <array>
-#include <string_view>
 #include <utility>
 
-#include "app/main_window.h"
-#include "protocol/time/text_compare.h"
 #include "app/cycle/timer_tick.h"
+#include "app/main_window.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -30,20 +28,20 @@ void MainWindow::MainTimer_Action() {
 
 void MainWindow::TickPrologue(TimerTick& tick) {
   cycle.TimerCount = (cycle.TimerCount + 1) % kTimerCountWrap;
-  Get<ui::Label>("TimerCntText").SetText(std::to_string(cycle.TimerCount));
+  controls.TimerCntText.SetText(std::to_string(cycle.TimerCount));
 
   cycle.TicksEntryP = cycle.TicksEntry;
   cycle.TicksEntry = platform_.clock.Ticks();
   const int64_t interval = cycle.TicksEntry - cycle.TicksEntryP;
   cycle.TicksText += std::to_string(interval) + " ";
   if (++cycle.TicksCount > kIntervalsShown) {
-    Get<ui::Label>("DelTicksText").SetText(cycle.TicksText);
+    controls.DelTicksText.SetText(cycle.TicksText);
     cycle.TicksCount = 0;
     cycle.TicksText.clear();
   }
   if (interval > cycle.TicksMax) {
     cycle.TicksMax = interval;
-    Get<ui::Label>("MaxTicksText").SetText(std::to_string(cycle.TicksMax));
+    controls.MaxTicksText.SetText(std::to_string(cycle.TicksMax));
   }
 
   cycle.SecondsNow = GetTime();
@@ -54,38 +52,39 @@ void MainWindow::TickPrologue(TimerTick& tick) {
 void MainWindow::TraceState() {
   if (cycle.DebugString.empty()) return;
   if (cycle.DebugString.size() < kTraceLimit) {
-    cycle.DebugString += std::to_string(cycle.TicksEntry % kTraceTickDigits) + " " + cycle.State + CRLF;
+    cycle.DebugString +=
+        std::to_string(cycle.TicksEntry % kTraceTickDigits) + " " + std::string(StateName(cycle.State)) + CRLF;
     return;
   }
   WriteFaultLog(cycle.DebugString);
   cycle.DebugString.clear();
-  ui::Font font = Get<ui::Label>("Time2GoTestText").Font();
+  ui::Font font = controls.Time2GoTestText.Font();
   font.underline = false;
-  Get<ui::Label>("Time2GoTestText").SetFont(font);
+  controls.Time2GoTestText.SetFont(font);
 }
 
 void MainWindow::RunState(TimerTick& tick) {
   using Step = void (*)(MainWindow&, TimerTick&);
-  static const std::array<std::pair<std::string_view, Step>, 6> kStates = {{
-      {"CheckStatus", [](MainWindow& w, TimerTick& t) { w.tsCheckStatus(t); }},
-      {"MonLoop", [](MainWindow& w, TimerTick& t) { w.tsMonLoop(t); }},
-      {"SaveData", [](MainWindow& w, TimerTick& t) { w.tsSaveData(t); }},
-      {"TransmitLights", [](MainWindow& w, TimerTick&) { w.tsTransmitLights(); }},
-      {"WaitforData",
+  static const std::array<std::pair<AcquisitionState, Step>, 6> kStates = {{
+      {AcquisitionState::CheckStatus, [](MainWindow& w, TimerTick& t) { w.tsCheckStatus(t); }},
+      {AcquisitionState::MonLoop, [](MainWindow& w, TimerTick& t) { w.tsMonLoop(t); }},
+      {AcquisitionState::SaveData, [](MainWindow& w, TimerTick& t) { w.tsSaveData(t); }},
+      {AcquisitionState::TransmitLights, [](MainWindow& w, TimerTick&) { w.tsTransmitLights(); }},
+      {AcquisitionState::WaitforData,
        [](MainWindow& w, TimerTick&) {
          w.tsWaitforData();
          w.StatusBlink();
        }},
-      {"PortReset", [](MainWindow& w, TimerTick&) { w.tsPortReset(); }},
+      {AcquisitionState::PortReset, [](MainWindow& w, TimerTick&) { w.tsPortReset(); }},
   }};
-  for (const auto& [name, step] : kStates) {
-    if (EqualsIgnoringCase(cycle.State, name)) {
+  for (const auto& [state, step] : kStates) {
+    if (cycle.State == state) {
       step(*this, tick);
       return;
     }
   }
-  WriteFaultLog("Unrecognized State: " + cycle.State);
-  cycle.State = "CheckStatus";
+  WriteFaultLog("Unrecognized State: " + std::string(StateName(cycle.State)));
+  cycle.State = AcquisitionState::CheckStatus;
 }
 
 }  // namespace krv

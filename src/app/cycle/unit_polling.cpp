@@ -28,15 +28,15 @@ RowCopy ShownCopy(const ScheduleState& schedule, const DisplaySelection& display
 void MainWindow::tsMonLoop(TimerTick&) {
   // Live polling pauses close to a reading; Time2Go is 1 right after one.
   if (!schedule.CollectingData && !(display.LiveData && cycle.Time2Go > 2)) {
-    cycle.State = "CheckStatus";
+    cycle.State = AcquisitionState::CheckStatus;
     return;
   }
-  exchange.HSDumpMode = 0;
+  exchange.HSDumpMode = DumpPhase::Off;
   int64_t address = schedule.MonitorRead;
   std::string body;
-  const bool testMode = cycle.TestMode < 0;
-  const std::string dataKind = testMode ? Get<ui::PopupMenu>("DataSelectMenu").Text() : std::string();
-  const uint8_t channel = link::ChannelOffset(LeadingNumber(Get<ui::PopupMenu>("ChannelSelectMenu").Text()));
+  const bool testMode = cycle.TestMode.On();
+  const std::string dataKind = testMode ? controls.DataSelectMenu.Text() : std::string();
+  const uint8_t channel = link::ChannelOffset(LeadingNumber(controls.ChannelSelectMenu.Text()));
   if (schedule.MonitorRead == kLightControllerAddress) {
     body = link::RequestBody(link::Request::LightStatus);
   } else if (schedule.CollectingData) {
@@ -45,11 +45,11 @@ void MainWindow::tsMonLoop(TimerTick&) {
     body = link::RequestBody(link::Request::ReadLevels, channel);
     if (channel == kLevelsBroadcastChannel) {
       address = kBroadcastAddress;
-      Get<ui::PopupMenu>("ChannelSelectMenu").SetListIndex(kChannelFourRow);
+      controls.ChannelSelectMenu.SetListIndex(kChannelFourRow);
     }
   } else if (EqualsIgnoringCase(dataKind, "Dump")) {
     body = link::RequestBody(link::Request::Dump, channel);
-    exchange.HSDumpMode = 1;
+    exchange.HSDumpMode = DumpPhase::AwaitEcho;
     ShowPlotWindow();
   } else {
     body = link::RequestBody(exchange.EnhancedActive ? link::Request::ReadLiveEnhanced : link::Request::ReadLive);
@@ -59,7 +59,7 @@ void MainWindow::tsMonLoop(TimerTick&) {
     cycle.Timer.StatusBlinkCount = 0;
   }
   KRVxmt(link::AddressByte(address), body);
-  cycle.StateReturn = "SaveData";
+  cycle.StateReturn = AcquisitionState::SaveData;
   cycle.Timer.StatusBlinkCount = 0;
 }
 
@@ -112,7 +112,7 @@ void MainWindow::tsSaveData(TimerTick& tick) {
   }
   tick.tickDone = false;
   MoveToNextUnit(tick);
-  cycle.State = "CheckStatus";
+  cycle.State = AcquisitionState::CheckStatus;
 }
 
 // A reading and a live all-monitor sweep read the light controller first (when

@@ -9,7 +9,7 @@ namespace krv {
 void MainWindow::ShowHelpWindow() {
   if (!helpWindow_) {
     helpWindow_ = std::make_unique<HelpWindow>(HelpSetup{
-        .inTestMode = [this] { return cycle.TestMode < 0; },
+        .inTestMode = [this] { return cycle.TestMode.On(); },
         .desktop = ui_.GetDesktop(),
         .version = {kVersionMajor, kVersionMinor, kVersionPatch, kVersionNonRelease},
         .unhandled = [this](const std::string& className) { UnhandledException(className); },

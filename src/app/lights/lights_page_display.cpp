@@ -1,7 +1,7 @@
-#include "app/screens/label_text.h"
 #include "app/main_window.h"
-#include "protocol/lights/light_schedule.h"
+#include "app/screens/label_text.h"
 #include "protocol/lights/intensity_options.h"
+#include "protocol/lights/light_schedule.h"
 #include "protocol/lights/sigma_list.h"
 #include "protocol/lights/time_fields.h"
 #include "ui/controls.h"
@@ -30,9 +30,9 @@ void MainWindow::ShowLightScreen(bool show) {
   }
   Get<ui::Label>("SigmaText").SetText(lights::SigmaText(settings.RandomSigma));
   ShowHidePXDSettings();
-  const bool temperatureShown = show && cycle.TestMode < 0;
-  Get<ui::Label>("TempCon").SetVisible(temperatureShown);
-  Get<ui::Label>("TempSet").SetVisible(temperatureShown);
+  const bool temperatureShown = show && cycle.TestMode.On();
+  controls.TempCon.SetVisible(temperatureShown);
+  controls.TempSet.SetVisible(temperatureShown);
 }
 
 void MainWindow::ShowPulseTimes() {

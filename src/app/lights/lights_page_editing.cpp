@@ -1,7 +1,8 @@
-#include "app/screens/label_text.h"
+#include "app/cycle/held_step.h"
 #include "app/main_window.h"
-#include "protocol/lights/light_schedule.h"
+#include "app/screens/label_text.h"
 #include "protocol/lights/intensity_options.h"
+#include "protocol/lights/light_schedule.h"
 #include "protocol/lights/sigma_list.h"
 #include "protocol/lights/time_fields.h"
 #include "ui/controls.h"
@@ -21,7 +22,7 @@ bool MainWindow::TimeT_MouseDown(ui::Label& label, int, int y) {
 }
 
 void MainWindow::TimeT_MouseUp(ui::Label&, int, int) {
-  cycle.MouseGo = 0;
+  cycle.MouseGo = mouse_go::kNone;
   schedule.SaveChanges = true;
 }
 
@@ -83,7 +84,8 @@ void MainWindow::ToggleIntensityOption(std::string_view word) {
 }
 
 bool MainWindow::IntensityLabelT_MouseDown(ui::Label& label, int, int y) {
-  const int64_t code = label.Index() + lights::kIntensityCodeOffset;
+  // Clones 1..8 are the intensities of pulses 1..8, 9 and 10 the rapid fields.
+  const int64_t code = mouse_go::kFirstIntensity + label.Index() - 1;
   cycle.MouseGo = code;
   cycle.MouseGoUp = InUpperHalf(label, y);
   ChangeIntensityText(code, cycle.MouseGoUp);
@@ -91,15 +93,15 @@ bool MainWindow::IntensityLabelT_MouseDown(ui::Label& label, int, int y) {
 }
 
 void MainWindow::IntensityLabelT_MouseUp(ui::Label&, int, int) {
-  cycle.MouseGo = 0;
+  cycle.MouseGo = mouse_go::kNone;
   schedule.SaveChanges = true;
 }
 
 void MainWindow::ChangeIntensityText(int64_t code, bool up) {
-  ui::Label* field = code == lights::kRapidOnCode       ? lightsPage.RapidOnLabel
-                     : code == lights::kRapidPeriodCode ? lightsPage.RapidPeriodLabel
-                                                        : lightsPage.IntensityLabel[code - lights::kFirstIntensityCode];
-  const auto kind = code < lights::kRapidOnCode ? lights::OptionFieldKind::Intensity : lights::OptionFieldKind::RapidMs;
+  ui::Label* field = code == mouse_go::kRapidOn       ? lightsPage.RapidOnLabel
+                     : code == mouse_go::kRapidPeriod ? lightsPage.RapidPeriodLabel
+                                                      : lightsPage.IntensityLabel[code - mouse_go::kFirstIntensity];
+  const auto kind = code < mouse_go::kRapidOn ? lights::OptionFieldKind::Intensity : lights::OptionFieldKind::RapidMs;
   field->SetText(lights::SteppedFieldText(field->Text(), kind, up));
 }
 

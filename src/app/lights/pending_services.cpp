@@ -11,7 +11,7 @@ void MainWindow::GenerateLights() {}
 // Nothing to send yet: the request is served and the machine goes on.
 void MainWindow::tsTransmitLights() {
   lights.TransmitLights = false;
-  cycle.State = "CheckStatus";
+  cycle.State = AcquisitionState::CheckStatus;
 }
 
 }  // namespace krv

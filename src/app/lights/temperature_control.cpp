@@ -1,5 +1,5 @@
-#include "app/screens/label_text.h"
 #include "app/main_window.h"
+#include "app/screens/label_text.h"
 #include "protocol/lights/temperature_regulation.h"
 #include "protocol/lights/time_fields.h"
 #include "ui/controls.h"
@@ -22,7 +22,7 @@ bool MainWindow::TempSet_MouseDown(ui::Label& label, int, int y) {
 // Regulation moves the start of a pulse to the reading's bin start without
 // OntimeChange, so it shows the pulse's times itself.
 void MainWindow::GenerateTemp(int64_t temperature, int64_t monitor) {
-  const std::string& setPoint = Get<ui::Label>("TempSet").Text();
+  const std::string& setPoint = controls.TempSet.Text();
   const auto changes = lights::RegulateTemperature(temperature, monitor, setPoint, schedule.LastBinStart);
   for (const lights::RegulationChange& change : changes) {
     const auto row = static_cast<int64_t>(change.pulse);

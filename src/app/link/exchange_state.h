@@ -10,6 +10,10 @@
 
 namespace krv {
 
+// Phases of the high-speed dump (HSDumpMode): off, the dump command sent and
+// its echo awaited, the stream's header, then the samples.
+enum class DumpPhase { Off = 0, AwaitEcho = 1, Header = 2, Samples = 3 };
+
 // The serial port and the exchange under way on the bus.
 struct ExchangeState {
   bool SerialPortOpen = false;
@@ -18,7 +22,7 @@ struct ExchangeState {
   std::string XmtString;
   std::string RcvString;
   int64_t RcvWaitCount = 0;
-  int64_t HSDumpMode = 0;
+  DumpPhase HSDumpMode = DumpPhase::Off;
   bool EnhancedActive = false;
   std::string SaveCommandString;
   // The outcome of the last exchange with the unit being read.

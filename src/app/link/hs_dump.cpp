@@ -10,8 +10,6 @@ namespace {
 // The stream comes at 9600 baud; data bits, parity and stop bits stay.
 constexpr platform::LineSettings kDumpLine{.baud = 9600};
 constexpr int64_t kSwitchSilence = 20;
-constexpr int64_t kHeaderPhase = 2;
-constexpr int64_t kSamplePhase = 3;
 
 }  // namespace
 
@@ -23,17 +21,18 @@ void MainWindow::HSDumpSpeedSwitch() {
   exchange.SerialPortOpen =
       SearchPorts(listed, settings.CommPort, [&](size_t i) { return port.Open(listed[i], kDumpLine); }).open;
   exchange.RcvWaitCount = kSwitchSilence;
-  exchange.HSDumpMode = kHeaderPhase;
+  exchange.HSDumpMode = DumpPhase::Header;
 }
 
 void MainWindow::HSDumpStep() {
   if (!cycle.DebugString.empty())
-    cycle.DebugString += link::DecimalLine("HS Dump" + std::to_string(exchange.HSDumpMode) + " ", exchange.RcvString);
-  if (exchange.HSDumpMode == kHeaderPhase) {
+    cycle.DebugString +=
+        link::DecimalLine("HS Dump" + std::to_string(static_cast<int>(exchange.HSDumpMode)) + " ", exchange.RcvString);
+  if (exchange.HSDumpMode == DumpPhase::Header) {
     // Bytes beyond the header wait for the next call that brings bytes.
     if (exchange.RcvString.size() <= link::kDumpHeaderBytes) return;
     exchange.RcvString.erase(0, link::kDumpHeaderBytes);
-    exchange.HSDumpMode = kSamplePhase;
+    exchange.HSDumpMode = DumpPhase::Samples;
     ShowPlotWindow();
     return;
   }

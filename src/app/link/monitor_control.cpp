@@ -3,29 +3,10 @@
 #include "app/main_window.h"
 #include "protocol/link/data_type_choice.h"
 #include "protocol/link/frames.h"
-#include "app/prefs/data_kind_squares.h"
 
 namespace krv {
 
 namespace {
-
-bool SquareOn(MainWindow& window, const char* name) {
-  return window.Get<ui::RoundRectangle>(name).FillColor() != prefs::kSquareOff;
-}
-
-// The two hidden squares "Ch 4" and "Ch 1+2" take no part.
-link::DataChoice ChosenDataTypes(MainWindow& w) {
-  return {.moves = SquareOn(w, "ImportMovesBox"),
-          .counts = SquareOn(w, "ImportCountsBox"),
-          .dwell = SquareOn(w, "ImportDwellBox"),
-          .latency = SquareOn(w, "ImportLatencyBox"),
-          .rest = SquareOn(w, "ImportRestBox"),
-          .position = SquareOn(w, "ImportPositionBox"),
-          .total = SquareOn(w, "ExportTotalBox"),
-          .half = SquareOn(w, "ExportHalfBox"),
-          .quad = SquareOn(w, "ExportQuadBox"),
-          .beam = SquareOn(w, "ExportBeamBox")};
-}
 
 // The decimal mark of the user's locale, which the program adopts at start-up.
 char LocaleDecimalMark() {
@@ -36,7 +17,7 @@ char LocaleDecimalMark() {
 }  // namespace
 
 bool MainWindow::GoMonitorControl() {
-  const link::DataChoice choice = ChosenDataTypes(*this);
+  const link::DataChoice& choice = settings.DataKinds;
   exchange.SaveCommandString = link::SaveCodes(choice);
   const uint16_t mask = link::BlockMask(choice);
   exchange.EnhancedActive = mask != 0;
@@ -47,7 +28,7 @@ bool MainWindow::GoMonitorControl() {
 }
 
 void MainWindow::ShowUplinkDelay() {
-  const float seconds = link::UplinkDelaySeconds(ChosenDataTypes(*this));
+  const float seconds = link::UplinkDelaySeconds(settings.DataKinds);
   Get<ui::Label>("UplinkDelayLabel").SetText(link::UplinkDelayText(seconds, LocaleDecimalMark()));
 }
 

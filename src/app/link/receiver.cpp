@@ -19,7 +19,7 @@ void MainWindow::tsWaitforData() {
   if (!arrived.empty()) {
     exchange.RcvString += arrived;
     exchange.RcvWaitCount = 1;
-    if (exchange.HSDumpMode >= 2) HSDumpStep();
+    if (exchange.HSDumpMode == DumpPhase::Header || exchange.HSDumpMode == DumpPhase::Samples) HSDumpStep();
   }
   if (readOk) {
     if (!arrived.empty()) return;
@@ -37,7 +37,7 @@ void MainWindow::tsWaitforData() {
     return;
   }
   exchange.RcvString.erase(0, exchange.XmtString.size());
-  if (exchange.HSDumpMode == 1) {
+  if (exchange.HSDumpMode == DumpPhase::AwaitEcho) {
     HSDumpSpeedSwitch();
     return;
   }
@@ -58,9 +58,9 @@ void MainWindow::LinkFailure(int64_t row) {
   KeepReply(link::FailedReply(schedule.MonitorRead, row, status));
   // This is how every high-speed dump ends: the stream falls silent, and what
   // is left in place of the echo fails the check.
-  if (exchange.HSDumpMode != 0) {
-    exchange.HSDumpMode = 0;
-    Get<ui::PopupMenu>("DataSelectMenu").SetListIndex(0);
+  if (exchange.HSDumpMode != DumpPhase::Off) {
+    exchange.HSDumpMode = DumpPhase::Off;
+    controls.DataSelectMenu.SetListIndex(0);
   }
   if (exchange.SerialPortOpen) {
     platform_.port.Close();

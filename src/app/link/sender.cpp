@@ -23,7 +23,7 @@ void MainWindow::KRVxmt(const std::string& address, const std::string& body, int
   if (exchange.SerialPortOpen && !platform_.port.Write(frame)) DropFailedPort(*this);
   exchange.XmtString = frame;
   exchange.RcvWaitCount = 6;
-  cycle.State = "WaitforData";
+  cycle.State = AcquisitionState::WaitforData;
 }
 
 void MainWindow::GoTap() {

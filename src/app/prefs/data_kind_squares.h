@@ -2,16 +2,33 @@
 
 #include <array>
 
+#include "protocol/link/data_type_choice.h"
+
 namespace krv::prefs {
 
-// The check squares of the preferences page: the six data kinds monitors are
-// asked for and the six ways they are saved, in the settings file's order.
-inline constexpr std::array<const char*, 6> kAcquireSquares = {
-    "ImportMovesBox", "ImportCountsBox", "ImportDwellBox", "ImportLatencyBox", "ImportPositionBox", "ImportRestBox"};
-inline constexpr std::array<const char*, 6> kSaveSquares = {"ExportTotalBox", "ExportHalfBox", "ExportQuadBox",
-                                                            "ExportBeamBox",  "ExportCh4Box",  "ExportCh12Box"};
+// A check square of the preferences page and the data kind it shows.
+struct KindSquare {
+  const char* name;
+  link::DataKind kind;
+};
 
-// A check square's fill is its state; any fill but white counts as on.
+// The twelve squares: the kinds monitors are asked for and the ways they are saved.
+inline constexpr std::array<KindSquare, 12> kKindSquares = {{
+    {"ImportMovesBox", &link::DataChoice::moves},
+    {"ImportCountsBox", &link::DataChoice::counts},
+    {"ImportDwellBox", &link::DataChoice::dwell},
+    {"ImportLatencyBox", &link::DataChoice::latency},
+    {"ImportPositionBox", &link::DataChoice::position},
+    {"ImportRestBox", &link::DataChoice::rest},
+    {"ExportTotalBox", &link::DataChoice::total},
+    {"ExportHalfBox", &link::DataChoice::half},
+    {"ExportQuadBox", &link::DataChoice::quad},
+    {"ExportBeamBox", &link::DataChoice::beam},
+    {"ExportCh4Box", &link::DataChoice::ch4},
+    {"ExportCh12Box", &link::DataChoice::ch12},
+}};
+
+// A check square's fill shows its state: white off, any other fill on.
 inline constexpr unsigned kSquareOff = 0xFFFFFF;
 inline constexpr unsigned kSquareOn = 0x808080;
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/prefs/data_kind_squares.h"
 #include "protocol/settings/settings_text.h"
 
 namespace krv {
@@ -20,26 +19,10 @@ ui::Label& Existing(ui::Label* label) {
   return *label;
 }
 
-std::array<bool, 6> SquaresOn(MainWindow& w, const std::array<const char*, 6>& names) {
-  std::array<bool, 6> on{};
-  for (size_t i = 0; i < names.size(); ++i) on[i] = w.Get<ui::RoundRectangle>(names[i]).FillColor() != prefs::kSquareOff;
-  return on;
-}
-
-// A square whose state does not change keeps its fill, whatever shade of on it has.
-void SetSquares(MainWindow& w, const std::array<const char*, 6>& names, const std::array<bool, 6>& on) {
-  for (size_t i = 0; i < names.size(); ++i) {
-    auto& square = w.Get<ui::RoundRectangle>(names[i]);
-    if ((square.FillColor() != prefs::kSquareOff) != on[i]) square.SetFillColor(on[i] ? prefs::kSquareOn : prefs::kSquareOff);
-  }
-}
-
-// Everything the file keeps, from the window's state and controls.
+// Everything the file keeps, from the window's settings and the lights page's labels.
 prefs::SettingValues CurrentSettings(MainWindow& w) {
   prefs::SettingValues v;
   static_cast<settings::Settings&>(v) = w.settings;
-  v.importSquares = SquaresOn(w, prefs::kAcquireSquares);
-  v.exportSquares = SquaresOn(w, prefs::kSaveSquares);
   for (size_t k = 0; k < v.intensityTexts.size(); ++k)
     v.intensityTexts[k] = Existing(w.lightsPage.IntensityLabel[k]).Text();
   v.rapidOnText = Existing(w.lightsPage.RapidOnLabel).Text();
@@ -47,12 +30,12 @@ prefs::SettingValues CurrentSettings(MainWindow& w) {
   return v;
 }
 
-// The state first, so that the monitor range is bounded even when a control is
-// missing; then the squares and labels, as values only (no click effects).
+// The settings first, so that the monitor range is bounded even when a control
+// is missing; then the squares show the data kinds and the labels take their
+// texts, as values only (no click effects).
 void StoreSettings(const prefs::SettingValues& v, MainWindow& w) {
   w.settings = v;
-  SetSquares(w, prefs::kAcquireSquares, v.importSquares);
-  SetSquares(w, prefs::kSaveSquares, v.exportSquares);
+  w.ShowDataKinds();
   for (size_t k = 0; k < v.intensityTexts.size(); ++k)
     Existing(w.lightsPage.IntensityLabel[k]).SetText(v.intensityTexts[k]);
   Existing(w.lightsPage.RapidOnLabel).SetText(v.rapidOnText);
@@ -67,9 +50,8 @@ Message ReadSettings(MainWindow& w, const platform::Path& file) {
   if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
   try {
     prefs::SettingValues values = CurrentSettings(w);
-    const prefs::StartAnchors anchors{.OnTimeMax = w.lights.OnTimeMax, .OnTimeDefault = w.lights.OnTimeDefault};
     const prefs::SettingLineList text = prefs::SettingLines(result.bytes);
-    for (const std::string_view line : text.lines) prefs::ApplySettingLine(line, anchors, values);
+    for (const std::string_view line : text.lines) prefs::ApplySettingLine(line, w.PulseAnchors(), values);
     prefs::BoundMonitorRange(values);
     StoreSettings(values, w);
     if (text.overlong) return "File read exception";
@@ -87,6 +69,10 @@ Message WriteSettings(MainWindow& w, const platform::Path& file) {
 }
 
 }  // namespace
+
+prefs::StartAnchors MainWindow::PulseAnchors() const {
+  return {.OnTimeMax = lights.OnTimeMax, .OnTimeDefault = lights.OnTimeDefault};
+}
 
 void MainWindow::ReadWriteSettingFile(bool write) {
   try {

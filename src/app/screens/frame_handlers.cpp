@@ -18,12 +18,12 @@ bool MainWindow::QuitText_MouseDown(ui::Label& label, int, int) {
   if (EqualsIgnoringCase(label.Text(), "Quit")) {
     label.SetText("Cancel");
     label.SetTextColor(screens::kGrey);
-    Get<ui::Label>("QuitAgainText").SetVisible(true);
+    controls.QuitAgainText.SetVisible(true);
     cycle.QuitTimer = cycle.TicksEntry;
   } else {
     label.SetText("Quit");
     label.SetTextColor(screens::kBlack);
-    Get<ui::Label>("QuitAgainText").SetVisible(false);
+    controls.QuitAgainText.SetVisible(false);
     cycle.QuitTimer = 0;
   }
   return false;
@@ -40,11 +40,11 @@ void MainWindow::VersionText_Open(ui::Label& label) {
 
 // The four timing diagnostics show together, and only in test mode.
 bool MainWindow::VersionText_MouseDown(ui::Label&, int, int) {
-  const bool show = !Get<ui::Label>("DelTicksText").Visible() && cycle.TestMode < 0;
-  Get<ui::Label>("DelTicksText").SetVisible(show);
-  Get<ui::Label>("MaxTicksText").SetVisible(show);
-  Get<ui::Label>("TimerCntText").SetVisible(show);
-  Get<ui::Label>("Time2GoTestText").SetVisible(show);
+  const bool show = !controls.DelTicksText.Visible() && cycle.TestMode.On();
+  controls.DelTicksText.SetVisible(show);
+  controls.MaxTicksText.SetVisible(show);
+  controls.TimerCntText.SetVisible(show);
+  controls.Time2GoTestText.SetVisible(show);
   return false;
 }
 

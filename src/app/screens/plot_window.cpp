@@ -56,13 +56,14 @@ int64_t SteppedNumber(const ui::Label& label, int y) {
 
 PlotWindow::PlotWindow(const ui::Picture& plotPicture) : window_(kPlotWindowRecord), picture_(plotPicture) {
   ui::CreateControls<PlotWindow>(window_, *this, kPlotRecords, kPlotHooks);
+  canvas_ = &window_.Get<ui::Canvas>("PlotCanvas");
+  offsetLabel_ = &window_.Get<ui::Label>("OffsetLabel");
+  for (size_t i = 0; i < dataLabels_.size(); ++i) {
+    dataLabels_[i] = &window_.Get<ui::Label>("PlotDataLabel" + std::to_string(i + 1));
+  }
   window_.Resized = [this](int width, int height) { Event_Resized(width, height); };
   window_.Closed = [this] { Event_Closed(); };
   Event_Open();
-}
-
-ui::Label& PlotWindow::PlotDataLabel(int label) {
-  return window_.Get<ui::Label>("PlotDataLabel" + std::to_string(label));
 }
 
 int64_t PlotWindow::Offset() { return LeadingNumber(OffsetLabel().Text()); }

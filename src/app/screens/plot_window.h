@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +20,10 @@ class PlotWindow {
   PlotWindow& operator=(const PlotWindow&) = delete;
 
   ui::Window& Ui() { return window_; }
-  ui::Canvas& PlotCanvas() { return window_.Get<ui::Canvas>("PlotCanvas"); }
-  ui::Label& OffsetLabel() { return window_.Get<ui::Label>("OffsetLabel"); }
+  ui::Canvas& PlotCanvas() { return *canvas_; }
+  ui::Label& OffsetLabel() { return *offsetLabel_; }
   // The label of the value of trace 2, 3 or 4 (label 1, 2 or 3).
-  ui::Label& PlotDataLabel(int label);
+  ui::Label& PlotDataLabel(int label) { return *dataLabels_[static_cast<size_t>(label - 1)]; }
   // The number at the start of the offset label's text.
   int64_t Offset();
 
@@ -40,6 +41,10 @@ class PlotWindow {
  private:
   ui::Window window_;
   const ui::Picture& picture_;
+  // Found once the controls are made.
+  ui::Canvas* canvas_ = nullptr;
+  ui::Label* offsetLabel_ = nullptr;
+  std::array<ui::Label*, 3> dataLabels_{};
   bool closed_ = false;
 };
 

@@ -18,12 +18,12 @@ void MainWindow::SetBoxColor(int64_t box, int64_t status) {
 // hides them all; the selection labels follow.
 void MainWindow::ShowStatusScreen(bool show) {
   if (show) {
-    Get<ui::Label>("MonitorStatusLabel").SetTextColor(screens::kBlack);
-    Get<ui::Label>(display.LiveData ? "LiveText" : "FileText").SetTextColor(screens::kBlack);
+    controls.MonitorStatusLabel.SetTextColor(screens::kBlack);
+    (display.LiveData ? controls.LiveText : controls.FileText).SetTextColor(screens::kBlack);
   } else {
-    Get<ui::Label>("MonitorStatusLabel").SetTextColor(screens::kGrey);
-    Get<ui::Label>("FileText").SetTextColor(screens::kGrey);
-    Get<ui::Label>("LiveText").SetTextColor(screens::kGrey);
+    controls.MonitorStatusLabel.SetTextColor(screens::kGrey);
+    controls.FileText.SetTextColor(screens::kGrey);
+    controls.LiveText.SetTextColor(screens::kGrey);
   }
   for (int64_t i = 1; i <= kMonitors; ++i) {
     const bool inRange = show && i >= settings.MonitorMin && i <= settings.MonitorMax;

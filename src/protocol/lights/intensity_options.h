@@ -9,12 +9,6 @@
 
 namespace krv::lights {
 
-// Held-step codes of the intensity and rapid fields: their label index + 140.
-inline constexpr int64_t kIntensityCodeOffset = 140;
-inline constexpr int64_t kFirstIntensityCode = 141;  // pulse 0; pulse k is 141 + k
-inline constexpr int64_t kRapidOnCode = 149;
-inline constexpr int64_t kRapidPeriodCode = 150;
-
 // An intensity (0..10000, edited in fives) or a rapid-pulse time (0..2000 ms).
 enum class OptionFieldKind { Intensity, RapidMs };
 

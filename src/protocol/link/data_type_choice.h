@@ -1,12 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace krv::link {
 
-// The squares of the preferences page that are on: the data kinds to acquire
-// and the resolutions to save them at.
+// The data kinds chosen on the preferences page: the kinds to acquire and the
+// resolutions to save them at. Ch 4 and Ch 1+2 are kept by the settings and
+// take no part.
 struct DataChoice {
   bool moves = false;
   bool counts = false;
@@ -18,7 +20,20 @@ struct DataChoice {
   bool half = false;
   bool quad = false;
   bool beam = false;
+  bool ch4 = false;
+  bool ch12 = false;
+
+  bool operator==(const DataChoice&) const = default;
 };
+
+using DataKind = bool DataChoice::*;
+
+// The kinds in the order of the settings file's lines and of the page's columns.
+inline constexpr std::array<DataKind, 6> kAcquireKinds = {&DataChoice::moves,    &DataChoice::counts,
+                                                          &DataChoice::dwell,    &DataChoice::latency,
+                                                          &DataChoice::position, &DataChoice::rest};
+inline constexpr std::array<DataKind, 6> kSaveKinds = {&DataChoice::total, &DataChoice::half, &DataChoice::quad,
+                                                       &DataChoice::beam,  &DataChoice::ch4,  &DataChoice::ch12};
 
 // The data-type codes whose rows are saved for a typed reply, blank-separated in
 // their fixed order; empty when no kind is chosen.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,9 @@
 
 namespace krv::prefs {
 
-// Everything the settings file keeps: the window's settings, the data-kind
-// squares (on when true) and the texts of the intensity and rapid-pulse labels.
+// Everything the settings file keeps: the window's settings and the texts of
+// the intensity and rapid-pulse labels.
 struct SettingValues : settings::Settings {
-  std::array<bool, 6> importSquares{};  // Moves, Counts, Dwell, Latency, Position, Rest
-  std::array<bool, 6> exportSquares{};  // Total, Half, Quad, Beam, Ch4, Ch12
   std::array<std::string, 8> intensityTexts{};
   std::string rapidOnText;
   std::string rapidPeriodText;
@@ -28,30 +27,28 @@ struct StartAnchors {
   int64_t OnTimeDefault = 0;
 };
 
-// The keys of the file, in the order written.
-enum class SettingKey {
-  None,
-  UpdateInterval,
-  MonitorMin,
-  MonitorMax,
-  CommPort,
-  TapCount,
-  TapInterval,
-  ImportSquares,
-  ExportSquares,
-  OnTime,
-  Duration,
-  Period,
-  CheckMatrix,
-  GroupMatrix,
-  RandomFlags,
-  RandomSigma,
-  RampRapidSelect,
-  Intensity,
-  RampTime,
-  RapidOn,
-  RapidPeriod,
+// A line of the file split at its first colon.
+struct SettingLine {
+  std::string_view whole;
+  std::string_view value;  // everything after the colon
 };
+
+// One field of the file: its key, the text of its value as written after the
+// key and a blank, the rule that reads a line of that key, and its start-up
+// value (none: the field keeps what it has, the construction value or the
+// text of its label).
+struct SettingField {
+  std::string_view key;
+  std::string (*text)(const SettingValues& values);
+  void (*read)(const SettingLine& line, const StartAnchors& anchors, SettingValues& values);
+  void (*reset)(const StartAnchors& anchors, settings::Settings& settings);
+};
+
+// The fields in the order the file holds them, between its first and last line.
+std::span<const SettingField> SettingFields();
+
+// The settings a program starts with, before it reads its file.
+settings::Settings StartupSettings(const StartAnchors& anchors);
 
 inline constexpr size_t kMaxSettingLines = 100;
 // No line the program writes comes near this; a longer one ends the reading.
@@ -59,7 +56,7 @@ inline constexpr size_t kMaxSettingLineLength = 1024;
 // The most a reader needs of a file: 100 lines of that length with their line ends.
 inline constexpr size_t kMaxSettingBytes = kMaxSettingLines * (kMaxSettingLineLength + 2);
 
-// The whole file: 22 lines, each ending CR LF.
+// The whole file: a first line, a line per field and a last line, each ending CR LF.
 std::string FormatSettings(const SettingValues& values);
 
 // The first 100 lines of a file's text, without their line ends (CR LF, CR or
@@ -70,9 +67,9 @@ struct SettingLineList {
 };
 SettingLineList SettingLines(std::string_view text);
 
-// Applies one line to the values by its key and returns the key, or None when the
-// line is ignored.
-SettingKey ApplySettingLine(std::string_view line, const StartAnchors& anchors, SettingValues& values);
+// Applies one line to the values by the rule of its key; a line of no known key
+// is ignored.
+void ApplySettingLine(std::string_view line, const StartAnchors& anchors, SettingValues& values);
 
 // Keeps the last monitor within the first one and 120.
 void BoundMonitorRange(SettingValues& values);

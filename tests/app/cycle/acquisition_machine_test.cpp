@@ -140,7 +140,7 @@ TEST_F(MachineTest, LivePollingOnlyWithCurrentDataAndMoreThanTwoSecondsLeft) {
 
   // From two seconds before the reading on, live requests stop.
   TickUntil(10, 18, 58);
-  while (w().cycle.State == "WaitforData" || w().cycle.State == "SaveData") Tick();
+  while (w().cycle.State == AcquisitionState::WaitforData || w().cycle.State == AcquisitionState::SaveData) Tick();
   TakeWritten();
   TickUntil(10, 18, 59);
   Ticks(19);
@@ -162,12 +162,12 @@ TEST_F(MachineTest, ReplyIsSavedInTheNextTickWhichSendsTheNextRequest) {
   // The echo is read, then two silent ticks end the broadcast; the next tick
   // finds no request and goes on to monitor 1.
   Ticks(3);
-  EXPECT_EQ(w().cycle.State, "CheckStatus");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::CheckStatus);
   Tick();
   EXPECT_EQ(TakeWritten(), kReadBin1);
-  EXPECT_EQ(w().cycle.State, "WaitforData");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::WaitforData);
   Ticks(3);
-  EXPECT_EQ(w().cycle.State, "SaveData");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::SaveData);
   Tick();  // SaveData, CheckStatus, MonLoop in one tick
   EXPECT_EQ(TakeWritten(), kReadBin2);
   EXPECT_EQ(w().schedule.MonitorRead, 2);
@@ -177,11 +177,11 @@ TEST_F(MachineTest, NothingReceivedEndsTheExchangeOnTheSeventhTick) {
   Ticks(2);
   f.port.echo = false;
   TickUntil(10, 18, 0);  // bin start sent
-  ASSERT_EQ(w().cycle.State, "WaitforData");
+  ASSERT_EQ(w().cycle.State, AcquisitionState::WaitforData);
   Ticks(6);
-  EXPECT_EQ(w().cycle.State, "WaitforData");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::WaitforData);
   Tick();
-  EXPECT_EQ(w().cycle.State, "CheckStatus");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::CheckStatus);
   EXPECT_FALSE(w().exchange.SerialPortOpen);
 }
 
@@ -194,14 +194,14 @@ TEST_F(MachineTest, RequestsServedOnePerPassInTheirOrder) {
   w().lights.TransmitLights = true;
   w().exchange.SerialPortChange = true;
   Tick();
-  EXPECT_EQ(w().cycle.State, "PortReset") << "the rescan goes first";
+  EXPECT_EQ(w().cycle.State, AcquisitionState::PortReset) << "the rescan goes first";
   EXPECT_TRUE(w().lights.TransmitLights);
   Tick();
   EXPECT_FALSE(w().exchange.SerialPortChange);
   Tick();
   EXPECT_FALSE(w().lights.TransmitLights) << "then the light frames";
   EXPECT_EQ(w().schedule.TapNow, 5) << "the tap waits for a later pass";
-  while (w().cycle.State != "CheckStatus") Tick();
+  while (w().cycle.State != AcquisitionState::CheckStatus) Tick();
   TakeWritten();
   Tick();
   EXPECT_EQ(TakeWritten(), "55 05 22 83");
@@ -214,7 +214,7 @@ TEST_F(MachineTest, APassThatStartsAReadingServesNoRequest) {
   w().exchange.SerialPortChange = true;
   Tick();
   EXPECT_TRUE(w().schedule.CollectingData);
-  EXPECT_EQ(w().cycle.State, "WaitforData");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::WaitforData);
   EXPECT_TRUE(w().exchange.SerialPortChange);
 }
 
@@ -248,12 +248,13 @@ TEST_F(MachineTest, TraceGathersStateLinesUntilItGoesToTheLog) {
   EXPECT_NE(testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt").find("456 CheckStatus"), std::string::npos);
 }
 
-TEST_F(MachineTest, UnrecognizedStateIsLoggedAndReplaced) {
-  w().cycle.State = "Nowhere";
+// A return state that no exchange has set yet runs nothing.
+TEST_F(MachineTest, UnsetStateIsLoggedAndReplaced) {
+  w().cycle.State = AcquisitionState::None;
   Tick();
-  EXPECT_NE(testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt").find("Unrecognized State: Nowhere"),
+  EXPECT_NE(testing::ReadAll(f.folder.path() / "KRVSystem3Log.txt").find("Unrecognized State: \r\n"),
             std::string::npos);
-  EXPECT_EQ(w().cycle.State, "CheckStatus");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::CheckStatus);
 }
 
 // The machine against the in-process simulator: each reading stores every

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ struct TickKeys {
 struct UnlockCase {
   const char* name;
   std::vector<TickKeys> ticks;
-  int64_t testMode;
+  int64_t testMode;  // the keys counted, or -1: test mode on
 };
 
 class KeyEntryTest : public ::testing::TestWithParam<UnlockCase> {
@@ -45,7 +46,8 @@ class KeyEntryTest : public ::testing::TestWithParam<UnlockCase> {
 
 TEST_P(KeyEntryTest, CountsKeysOnTheLightsPageAndUnlocksOnReturnAfterFive) {
   for (const TickKeys& tick : GetParam().ticks) TypeSlowly(tick.page, tick.keys);
-  EXPECT_EQ(w.cycle.TestMode, GetParam().testMode);
+  EXPECT_EQ(w.cycle.TestMode.On(), GetParam().testMode < 0);
+  EXPECT_EQ(w.cycle.TestMode.KeysTyped(), std::max<int64_t>(GetParam().testMode, 0));
   EXPECT_EQ(w.Get<ui::Label>("TempCon").Visible(), GetParam().testMode < 0);
   EXPECT_EQ(w.Get<ui::Label>("TempSet").Visible(), GetParam().testMode < 0);
   EXPECT_EQ(w.cycle.KeyNext, "");
@@ -68,13 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(KeyEntryTest, OnlyTheFirstKeyOfATickCounts) {
   Tick({kLightsPage, "ab"});
-  EXPECT_EQ(w.cycle.TestMode, 1);
+  EXPECT_EQ(w.cycle.TestMode.KeysTyped(), 1);
   Tick({kLightsPage, "cd"});
   Tick({kLightsPage, "ef"});
   Tick({kLightsPage, "gh"});
-  EXPECT_EQ(w.cycle.TestMode, 4);
+  EXPECT_EQ(w.cycle.TestMode.KeysTyped(), 4);
   Tick({kLightsPage, "\ra"});
-  EXPECT_EQ(w.cycle.TestMode, 0);
+  EXPECT_EQ(w.cycle.TestMode.KeysTyped(), 0);
 }
 
 TEST_F(KeyEntryTest, TheKeyHandlerConsumesEveryKey) {

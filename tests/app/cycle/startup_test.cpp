@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "protocol/settings/settings_text.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 
@@ -21,20 +22,9 @@ TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
   f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
   MainWindow& w = *f.window;
   w.Event_Open();
-  EXPECT_EQ(w.settings.MonitorMin, 1);
-  EXPECT_EQ(w.settings.MonitorMax, 1);
-  EXPECT_EQ(w.settings.UpdateInt, 1800);
-  EXPECT_EQ(w.settings.TapInterval, 1800);
-  EXPECT_EQ(w.settings.TapCount, 0);
-  EXPECT_EQ(w.settings.CommPort, "");
-  EXPECT_EQ(w.settings.RandomSigma, 10);
-  const int64_t eightToday = platform::LocalSecondsFromFields({2024, 3, 5, 8, 0, 0});
-  for (size_t k = 0; k < 8; ++k) {
-    EXPECT_EQ(w.settings.OnTime[k], eightToday);
-    EXPECT_EQ(w.settings.Duration[k], 432000);
-    EXPECT_EQ(w.settings.Period[k], 86400);
-    EXPECT_EQ(w.settings.RandomPer[k], 0);
-  }
+  // The pulses start at 08:00 today.
+  EXPECT_EQ(w.lights.OnTimeDefault, platform::LocalSecondsFromFields({2024, 3, 5, 8, 0, 0}));
+  EXPECT_EQ(w.settings, prefs::StartupSettings(w.PulseAnchors()));
   EXPECT_EQ(w.dataFiles.DataFolder, f.folder.path() / "KRVSystem3Data");
   EXPECT_EQ(w.cycle.ExactHold, -1);
   EXPECT_EQ(w.schedule.MonitorRead, 1);
@@ -42,7 +32,7 @@ TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
   EXPECT_EQ(w.display.ShowDataType, "");
   EXPECT_TRUE(w.exchange.SerialPortChange);
   EXPECT_TRUE(w.display.StartupFlag);
-  EXPECT_EQ(w.cycle.State, "CheckStatus");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::CheckStatus);
   EXPECT_EQ(w.cycle.TicksEntry, f.clock.ticks);
   EXPECT_EQ(w.Get<ui::Label>("MonitorDataLabel").Text(), "Monitor 1");
   EXPECT_EQ(w.Get<ui::Label>("TapNowLabel").Text(), "Tap Now: #1");

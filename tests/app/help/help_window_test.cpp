@@ -126,7 +126,7 @@ TEST(MainWindowHelp, OneWindowShownAgainAndMadeAfreshAfterItWasClosed) {
   EXPECT_EQ(help->TopicTextArea().Text(), shown);
   EXPECT_EQ(help->TopicListBox().ListIndex(), 2);
 
-  w.cycle.TestMode = -1;
+  w.cycle.TestMode.SwitchOn();
   help->Ui().Resize(900, 700);
   help->Ui().Close();
   w.ShowHelpWindow();

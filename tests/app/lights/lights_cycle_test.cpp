@@ -16,9 +16,9 @@
 namespace krv {
 namespace {
 
-// Readings every minute of monitors 1..3 on the simulated bus, in test mode,
-// monitor 3 an environment monitor whose ninth value is the temperature, and
-// the cooling pulse (pulse 8) driving outlet 1.
+// Readings every minute of monitors 1..3 on the simulated bus, the regulation
+// set to monitor 3, an environment monitor whose ninth value is the
+// temperature, and the cooling pulse (pulse 8) driving outlet 1.
 class LightsCycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +33,6 @@ class LightsCycleTest : public ::testing::Test {
     w.settings.CommPort = "ZentravikHOBX";
     w.settings.ChannelCheck[0][7] = 1;
     w.ShowHideLights(0);
-    w.cycle.TestMode = -1;
     w.Get<ui::Label>("TempCon").SetText("Temp: 3");
   }
 
@@ -61,6 +60,7 @@ class LightsCycleTest : public ::testing::Test {
 };
 
 TEST_F(LightsCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTemperature) {
+  w.cycle.TestMode.SwitchOn();
   const int64_t coolStart = w.settings.OnTime[7];
   // 10:18: no temperature read yet, so both regulation pulses stop.
   TickUntil(10, 18, 30);
@@ -81,7 +81,6 @@ TEST_F(LightsCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTem
 }
 
 TEST_F(LightsCycleTest, OutsideTestModeNothingIsRegulated) {
-  w.cycle.TestMode = 0;
   TickUntil(10, 20, 30);
   EXPECT_EQ(w.cycle.Timer.TempNow, 0);
   EXPECT_EQ(w.settings.Duration[7], 432000);
@@ -89,7 +88,6 @@ TEST_F(LightsCycleTest, OutsideTestModeNothingIsRegulated) {
 }
 
 TEST_F(LightsCycleTest, EditsReachTheSettingsFileAtTheEndOfTheNextReading) {
-  w.cycle.TestMode = 0;
   w.Get<ui::PagePanel>("MainPanel").SetValue(2);
   TickUntil(10, 18, 30);
   const std::string before = SettingsFile();

@@ -56,13 +56,14 @@ using Texts = std::vector<std::string>;
 TEST_F(LightsPageTest, EnteringAndLeavingThePage) {
   struct Case {
     bool show;
-    int64_t testMode;
+    bool testMode;
     ui::Color lightsLabel;
     bool temperatureShown;
   };
-  for (const Case& c : {Case{true, 0, 0x000000, false}, Case{true, -1, 0x000000, true}, Case{false, -1, kGrey, false},
-                        Case{false, 0, kGrey, false}}) {
-    w.cycle.TestMode = c.testMode;
+  for (const Case& c : {Case{true, false, 0x000000, false}, Case{true, true, 0x000000, true},
+                        Case{false, true, kGrey, false}, Case{false, false, kGrey, false}}) {
+    w.cycle.TestMode = TestModeState{};
+    if (c.testMode) w.cycle.TestMode.SwitchOn();
     w.settings.RandomPer[2] = 1;
     w.settings.RandomSigma = 15;
     w.settings.Duration[2] = 605;
@@ -210,7 +211,7 @@ TEST_F(LightsPageTest, RandomKindCyclesAndSpreadStepsThroughItsList) {
 }
 
 TEST_F(LightsPageTest, TemperatureLabelsStepWithoutMarkingTheSettings) {
-  w.cycle.TestMode = -1;
+  w.cycle.TestMode.SwitchOn();
   w.ShowLightScreen(true);
   Click(Label("TempCon"), kUpper);
   Click(Label("TempCon"), kUpper);

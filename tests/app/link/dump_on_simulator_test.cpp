@@ -41,7 +41,7 @@ TEST(DumpOnSimulator, TheStreamedSamplesAreDrawnAndTheLinkReturnsToItsSpeed) {
   w.Event_Open();
   w.settings.UpdateInt = 3600;
   w.settings.CommPort = "ZentravikHOBX";
-  w.cycle.TestMode = -1;
+  w.cycle.TestMode.SwitchOn();
   w.Get<ui::PopupMenu>("DataSelectMenu").SetListIndex(3);
   w.display.LiveData = w.display.LiveDataNext = true;
   // Six clicks in the offset label's lower half keep every trace on the picture.
@@ -55,14 +55,14 @@ TEST(DumpOnSimulator, TheStreamedSamplesAreDrawnAndTheLinkReturnsToItsSpeed) {
     w.MainTimer_Action();
   };
   int dumpTicks = 0;
-  for (int i = 0; i < 100 && w.exchange.HSDumpMode != 2; ++i) tick();
-  ASSERT_EQ(w.exchange.HSDumpMode, 2);
+  for (int i = 0; i < 100 && w.exchange.HSDumpMode != DumpPhase::Header; ++i) tick();
+  ASSERT_EQ(w.exchange.HSDumpMode, DumpPhase::Header);
   EXPECT_EQ(port.baud(), 9600);
-  while (w.exchange.HSDumpMode != 0 && dumpTicks < 200) {
+  while (w.exchange.HSDumpMode != DumpPhase::Off && dumpTicks < 200) {
     tick();
     ++dumpTicks;
   }
-  ASSERT_EQ(w.exchange.HSDumpMode, 0);
+  ASSERT_EQ(w.exchange.HSDumpMode, DumpPhase::Off);
   EXPECT_EQ(w.Get<ui::PopupMenu>("DataSelectMenu").Text(), "Counts");
   EXPECT_FALSE(w.exchange.SerialPortOpen);
 

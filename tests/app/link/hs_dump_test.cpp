@@ -46,7 +46,7 @@ class DumpTest : public ::testing::Test {
     w.settings.CommPort = "ZentravikHOBX";
     ASSERT_TRUE(port.Open("SLAB_USBtoUART", {}));
     w.exchange.SerialPortOpen = true;
-    w.cycle.StateReturn = "SaveData";
+    w.cycle.StateReturn = AcquisitionState::SaveData;
     w.schedule.MonitorRead = 3;
     w.cycle.TicksEntry = 5000;
     w.exchange.SerialPortTicks = 1000;
@@ -58,7 +58,7 @@ class DumpTest : public ::testing::Test {
   PlotWindow& Plot() { return *w.PlotWindowInstance(); }
 
   void SendDump() {
-    w.exchange.HSDumpMode = 1;
+    w.exchange.HSDumpMode = DumpPhase::AwaitEcho;
     w.KRVxmt(AddressByte(3), RequestBody(Request::Dump, 4));
   }
   // One receiver call whose read brings these bytes (none: a silent call).
@@ -74,13 +74,13 @@ class DumpTest : public ::testing::Test {
     SendDump();
     Call(w.exchange.XmtString + afterEcho);
     SilentCalls(2);
-    ASSERT_EQ(w.exchange.HSDumpMode, 2);
+    ASSERT_EQ(w.exchange.HSDumpMode, DumpPhase::Header);
   }
   // A dump past its header; the first sample waits in the buffer.
   void StartPlotting(const std::string& firstSample) {
     StartDump();
     Call(Hex("5A 04 00") + firstSample);
-    ASSERT_EQ(w.exchange.HSDumpMode, 3);
+    ASSERT_EQ(w.exchange.HSDumpMode, DumpPhase::Samples);
   }
 
   testing::WindowFixture f;
@@ -101,20 +101,20 @@ TEST_P(DumpEndTest, GoodEchoSwitchesTo9600AndSilenceEndsTheDumpBackAt1200) {
   SendDump();
   Call(w.exchange.XmtString + GetParam().afterEcho);
   SilentCalls(2);
-  EXPECT_EQ(w.exchange.HSDumpMode, 2);
+  EXPECT_EQ(w.exchange.HSDumpMode, DumpPhase::Header);
   EXPECT_EQ(port.line.baud, 9600);
   EXPECT_TRUE(port.open);
   EXPECT_TRUE(w.exchange.SerialPortOpen);
   EXPECT_EQ(w.exchange.RcvString, GetParam().afterEcho);
   EXPECT_EQ(w.exchange.RcvWaitCount, 20);
-  EXPECT_EQ(w.cycle.State, "WaitforData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::WaitforData);
 
   SilentCalls(20);
-  EXPECT_EQ(w.cycle.State, "WaitforData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::WaitforData);
   Call();
-  EXPECT_EQ(w.cycle.State, "SaveData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::SaveData);
   EXPECT_EQ(w.rows.MonitorStatus[3], GetParam().status);
-  EXPECT_EQ(w.exchange.HSDumpMode, 0);
+  EXPECT_EQ(w.exchange.HSDumpMode, DumpPhase::Off);
   EXPECT_EQ(DataMenu().Text(), "Counts");
   EXPECT_FALSE(port.open);
   EXPECT_FALSE(w.exchange.SerialPortOpen);
@@ -137,11 +137,11 @@ TEST_F(DumpTest, FailedEchoOfTheDumpCommandEndsItWithoutASpeedSwitch) {
   Call(echo);
   SilentCalls(2);
   EXPECT_EQ(w.rows.MonitorStatus[3], StatusEchoMismatch);
-  EXPECT_EQ(w.exchange.HSDumpMode, 0);
+  EXPECT_EQ(w.exchange.HSDumpMode, DumpPhase::Off);
   EXPECT_EQ(DataMenu().Text(), "Counts");
   EXPECT_EQ(port.line.baud, 1200);
   EXPECT_FALSE(port.open);
-  EXPECT_EQ(w.cycle.State, "SaveData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::SaveData);
 }
 
 TEST_F(DumpTest, PortThatFailsToReopenEndsTheDumpAtTheTwentyFirstSilentCall) {
@@ -149,19 +149,19 @@ TEST_F(DumpTest, PortThatFailsToReopenEndsTheDumpAtTheTwentyFirstSilentCall) {
   StartDump();
   EXPECT_FALSE(w.exchange.SerialPortOpen);
   SilentCalls(20);
-  EXPECT_EQ(w.cycle.State, "WaitforData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::WaitforData);
   Call();
   EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
-  EXPECT_EQ(w.exchange.HSDumpMode, 0);
+  EXPECT_EQ(w.exchange.HSDumpMode, DumpPhase::Off);
 }
 
 TEST_F(DumpTest, HeaderIsDroppedOnceMoreThanThreeBytesHaveCome) {
   StartDump();
   Call(Hex("5A 04 00"));
-  EXPECT_EQ(w.exchange.HSDumpMode, 2);
+  EXPECT_EQ(w.exchange.HSDumpMode, DumpPhase::Header);
   EXPECT_EQ(w.PlotWindowInstance(), nullptr);
   Call(kSampleHigh + Hex("40 10 20"));
-  EXPECT_EQ(w.exchange.HSDumpMode, 3);
+  EXPECT_EQ(w.exchange.HSDumpMode, DumpPhase::Samples);
   EXPECT_EQ(w.exchange.RcvString, kSampleHigh + Hex("40 10 20"));
   ASSERT_NE(w.PlotWindowInstance(), nullptr);
   EXPECT_NE(std::find(desktop.shown.begin(), desktop.shown.end(), &Plot().Ui()), desktop.shown.end());
@@ -170,7 +170,7 @@ TEST_F(DumpTest, HeaderIsDroppedOnceMoreThanThreeBytesHaveCome) {
   Call(Hex("30"));
   EXPECT_EQ(w.exchange.Receiver.Xplot, 2);
   EXPECT_EQ(w.exchange.RcvString, "");
-  EXPECT_EQ(w.cycle.State, "WaitforData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::WaitforData);
   EXPECT_EQ(w.exchange.RcvWaitCount, 1);
 }
 

@@ -19,62 +19,53 @@ class MonitorControlTest : public ::testing::Test {
     w().exchange.SerialPortOpen = true;
   }
   MainWindow& w() { return *f.window; }
-  void TurnOn(const std::vector<const char*>& squares, ui::Color fill = 0x808080) {
-    for (const char* name : squares) w().Get<ui::RoundRectangle>(name).SetFillColor(fill);
-  }
   testing::WindowFixture f;
 };
 
 struct ControlCase {
   const char* name;
-  std::vector<const char*> squares;
+  link::DataChoice kinds;
   const char* codes;
   const char* frame;  // empty: nothing sent
 };
 
 class MonitorControlCommand : public MonitorControlTest, public ::testing::WithParamInterface<ControlCase> {};
 
-TEST_P(MonitorControlCommand, SquaresBecomeCodesAndFrame) {
+TEST_P(MonitorControlCommand, DataKindsBecomeCodesAndFrame) {
   const ControlCase& c = GetParam();
   w().exchange.SaveCommandString = "stale";
   w().exchange.EnhancedActive = true;
-  TurnOn(c.squares);
+  w().settings.DataKinds = c.kinds;
   const bool sent = w().GoMonitorControl();
   const bool expectSent = c.frame[0] != '\0';
   EXPECT_EQ(sent, expectSent);
   EXPECT_EQ(w().exchange.EnhancedActive, expectSent);
   EXPECT_EQ(w().exchange.SaveCommandString, c.codes);
   EXPECT_EQ(ToHex(f.port.written), ToHex(Hex(c.frame)));
-  EXPECT_EQ(w().cycle.State, expectSent ? "WaitforData" : "");
+  EXPECT_EQ(w().cycle.State, expectSent ? AcquisitionState::WaitforData : AcquisitionState::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Squares, MonitorControlCommand,
     ::testing::Values(
         ControlCase{"NoneOn", {}, "", ""},
-        ControlCase{"HiddenSquaresTakeNoPart", {"ExportCh4Box", "ExportCh12Box", "ExportTotalBox"}, "", ""},
-        ControlCase{"MovesAndCountsTotals", {"ImportMovesBox", "ImportCountsBox"}, "MT CT", "55 7F 40 00 00 03 E8"},
+        ControlCase{"HiddenKindsTakeNoPart", {.total = true, .ch4 = true, .ch12 = true}, "", ""},
+        ControlCase{"MovesAndCountsTotals", {.moves = true, .counts = true}, "MT CT", "55 7F 40 00 00 03 E8"},
         ControlCase{"MovesAndCountsHalves",
-                    {"ImportMovesBox", "ImportCountsBox", "ExportHalfBox"},
+                    {.moves = true, .counts = true, .half = true},
                     "M12 M34 C12 C34",
                     "55 7F 40 00 00 30 BB"},
-        ControlCase{"RestAndPosition", {"ImportRestBox", "ImportPositionBox"}, "Rt Pn", "55 7F 40 00 07 80 64"},
-        ControlCase{"LatencyBeams", {"ImportLatencyBox", "ExportBeamBox"}, "LBOE", "55 7F 40 00 10 00 DB"},
-        ControlCase{"DwellTotalSavesNoRows", {"ImportDwellBox", "ExportTotalBox"}, "", "55 7F 40 00 00 40 AB"}),
+        ControlCase{"RestAndPosition", {.rest = true, .position = true}, "Rt Pn", "55 7F 40 00 07 80 64"},
+        ControlCase{"LatencyBeams", {.latency = true, .beam = true}, "LBOE", "55 7F 40 00 10 00 DB"},
+        ControlCase{"DwellTotalSavesNoRows", {.dwell = true, .total = true}, "", "55 7F 40 00 00 40 AB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MonitorControlTest, AnyFillButWhiteIsOn) {
-  TurnOn({"ImportMovesBox"}, 0x123456);
-  EXPECT_TRUE(w().GoMonitorControl());
-  EXPECT_EQ(w().exchange.SaveCommandString, "MT");
-}
-
-TEST_F(MonitorControlTest, UplinkDelayFollowsTheSquares) {
+TEST_F(MonitorControlTest, UplinkDelayFollowsTheDataKinds) {
   auto& label = w().Get<ui::Label>("UplinkDelayLabel");
   EXPECT_EQ(label.Text(), "Transmit Time: 1.4 sec");
   w().ShowUplinkDelay();
   EXPECT_EQ(label.Text(), "Uplink delay: 0.7 sec");
-  TurnOn({"ImportMovesBox", "ImportCountsBox", "ExportBeamBox"});
+  w().settings.DataKinds = {.moves = true, .counts = true, .beam = true};
   w().ShowUplinkDelay();
   EXPECT_EQ(label.Text(), "Uplink delay: 4.5 sec");
   EXPECT_EQ(f.port.written, "");

@@ -14,8 +14,8 @@ class PortResetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     w().Event_Open();
-    w().cycle.StateReturn = "CheckStatus";
-    w().cycle.State = "PortReset";
+    w().cycle.StateReturn = AcquisitionState::CheckStatus;
+    w().cycle.State = AcquisitionState::PortReset;
     f.clock.ticks = 4000;
   }
   MainWindow& w() { return *f.window; }
@@ -40,7 +40,7 @@ TEST_F(PortResetTest, OpensTheChosenBridgeAndColoursTheList) {
   EXPECT_EQ(w().cycle.ErrorTextNext, "");
   EXPECT_EQ(w().exchange.SerialPortTicks, 4000);
   EXPECT_FALSE(w().exchange.SerialPortChange);
-  EXPECT_EQ(w().cycle.State, "CheckStatus");
+  EXPECT_EQ(w().cycle.State, AcquisitionState::CheckStatus);
 }
 
 struct FailedSearchCase {

@@ -28,7 +28,7 @@ class ReceiverTest : public ::testing::Test {
     port.ports = {"SLAB_USBtoUART"};
     ASSERT_TRUE(port.Open("SLAB_USBtoUART", {}));
     w.exchange.SerialPortOpen = true;
-    w.cycle.StateReturn = "SaveData";
+    w.cycle.StateReturn = AcquisitionState::SaveData;
     w.schedule.MonitorRead = 3;
     w.cycle.TicksEntry = 5000;
     w.exchange.SerialPortTicks = 1000;
@@ -39,7 +39,7 @@ class ReceiverTest : public ::testing::Test {
   int Complete(int limit = 100) {
     for (int calls = 1; calls <= limit; ++calls) {
       w.tsWaitforData();
-      if (w.cycle.State != "WaitforData") return calls;
+      if (w.cycle.State != AcquisitionState::WaitforData) return calls;
     }
     return -1;
   }
@@ -56,7 +56,7 @@ TEST_F(ReceiverTest, SendWritesTheFrameAndStartsTheWait) {
   EXPECT_EQ(w.exchange.XmtString, kReadBin3);
   EXPECT_EQ(w.exchange.RcvString, "");
   EXPECT_EQ(w.exchange.RcvWaitCount, 6);
-  EXPECT_EQ(w.cycle.State, "WaitforData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::WaitforData);
 }
 
 TEST_F(ReceiverTest, SendOnAClosedPortWritesNothingAndEndsWithNoConnection) {
@@ -70,7 +70,7 @@ TEST_F(ReceiverTest, SendOnAClosedPortWritesNothingAndEndsWithNoConnection) {
   EXPECT_EQ(w.exchange.RcvWaitCount, 6);
   EXPECT_EQ(Complete(), 7);
   EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
-  EXPECT_EQ(w.cycle.State, "SaveData");
+  EXPECT_EQ(w.cycle.State, AcquisitionState::SaveData);
 }
 
 TEST_F(ReceiverTest, NothingReceivedClosesThePortOnTheSeventhCall) {
@@ -153,7 +153,7 @@ TEST_F(ReceiverTest, EveryOutcomeHasItsStatus) {
     EXPECT_EQ(w.rows.MonitorStatus[3], c.status) << c.what;
     EXPECT_EQ(w.exchange.SerialPortOpen, c.portOpen) << c.what;
     EXPECT_EQ(port.open, c.portOpen) << c.what;
-    EXPECT_EQ(w.cycle.State, "SaveData") << c.what;
+    EXPECT_EQ(w.cycle.State, AcquisitionState::SaveData) << c.what;
   }
 }
 
@@ -272,7 +272,7 @@ TEST_F(ReceiverTest, PortFailingMidExchangeIsALinkFailure) {
     EXPECT_FALSE(port.open) << c.what;
     EXPECT_FALSE(w.exchange.SerialPortOpen) << c.what;
     EXPECT_TRUE(w.exchange.SerialPortChange) << c.what;
-    EXPECT_EQ(w.cycle.State, "SaveData") << c.what;
+    EXPECT_EQ(w.cycle.State, AcquisitionState::SaveData) << c.what;
   }
 }
 
@@ -295,7 +295,7 @@ TEST_F(ReceiverTest, GoTapLimitsTheCountAndClearsTheTarget) {
     EXPECT_EQ(port.written, c.frame) << c.tapNow;
     EXPECT_EQ(w.settings.TapCount, c.countAfter);
     EXPECT_EQ(w.schedule.TapNow, 0);
-    EXPECT_EQ(w.cycle.State, "WaitforData");
+    EXPECT_EQ(w.cycle.State, AcquisitionState::WaitforData);
   }
 }
 

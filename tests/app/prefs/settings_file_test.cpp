@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/prefs/data_kind_squares.h"
+#include "protocol/settings/settings_text.h"
 #include "support/named_pipe.h"
 #include "support/window_fixture.h"
 
@@ -29,15 +30,8 @@ class SettingsFileTest : public ::testing::Test {
   void Start() {
     MainWindow& w = *f.window;
     w.CreateLightScreen();
-    w.settings.UpdateInt = 1800;
     w.GetTime();
-    w.settings.MonitorMin = 1;
-    w.settings.MonitorMax = 1;
-    w.settings.TapInterval = 1800;
-    w.settings.OnTime.fill(w.lights.OnTimeDefault);
-    w.settings.Period.fill(86400);
-    w.settings.Duration.fill(432000);
-    w.settings.RandomSigma = 10;
+    w.settings = prefs::StartupSettings(w.PulseAnchors());
   }
 
   void Restart() {
@@ -59,8 +53,8 @@ class SettingsFileTest : public ::testing::Test {
     w().settings.CommPort = "ZentravikHOBX";
     w().settings.TapCount = 2;
     w().settings.TapInterval = 120;
-    Square("ImportDwellBox").SetFillColor(prefs::kSquareOn);
-    Square("ExportCh12Box").SetFillColor(0x123456);
+    w().settings.DataKinds.dwell = true;
+    w().settings.DataKinds.ch12 = true;
     w().settings.OnTime[3] = w().lights.TimeofToday + 3600;
     w().settings.Duration[4] = 50;
     w().settings.Period[5] = 0;
@@ -96,6 +90,7 @@ TEST_F(SettingsFileTest, ANewRunReadsBackWhatTheLastOneWrote) {
   EXPECT_EQ(w().settings.CommPort, "ZentravikHOBX");
   EXPECT_EQ(w().settings.TapCount, 2);
   EXPECT_EQ(w().settings.TapInterval, 120);
+  EXPECT_EQ(w().settings.DataKinds, (link::DataChoice{.dwell = true, .ch12 = true}));
   EXPECT_EQ(Square("ImportDwellBox").FillColor(), prefs::kSquareOn);
   EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOff);
   EXPECT_EQ(Square("ExportCh12Box").FillColor(), prefs::kSquareOn);
@@ -128,12 +123,14 @@ TEST_F(SettingsFileTest, StartUpValuesReachTheLightsPageLabels) {
 }
 
 TEST_F(SettingsFileTest, ReadingTouchesOnlyWhatItsLinesSet) {
+  w().settings.DataKinds.quad = true;
   Square("ExportQuadBox").SetFillColor(0x123456);
   w().lightsPage.IntensityLabel[2]->SetText("77");
   PutFile("Import Checkboxes: 1\r\nRandomSigma: 40\r\n");
   w().ReadWriteSettingFile(false);
+  EXPECT_TRUE(w().settings.DataKinds.moves);
   EXPECT_EQ(Square("ImportMovesBox").FillColor(), prefs::kSquareOn);
-  EXPECT_EQ(Square("ExportQuadBox").FillColor(), 0x123456u);
+  EXPECT_EQ(Square("ExportQuadBox").FillColor(), 0x123456u) << "a square that stays on keeps its shade";
   EXPECT_EQ(w().lightsPage.IntensityLabel[2]->Text(), "77");
   EXPECT_EQ(w().settings.RandomSigma, 40);
 }

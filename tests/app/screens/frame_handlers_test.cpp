@@ -92,7 +92,7 @@ TEST_F(FrameControls, VersionClicksToggleTheDiagnosticsInTestModeOnly) {
   };
   Click("VersionText");
   shown(false);
-  w.cycle.TestMode = -1;
+  w.cycle.TestMode.SwitchOn();
   Click("VersionText");
   shown(true);
   Click("VersionText");

@@ -14,17 +14,11 @@ namespace {
 
 constexpr StartAnchors kAnchors{.OnTimeMax = 800000000, .OnTimeDefault = 799000000};
 
-// The values a fresh start holds before the file is read.
+// The values a fresh start holds before the file is read: the start-up
+// settings and the texts the lights page's labels start with.
 SettingValues StartValues() {
   SettingValues v;
-  v.UpdateInt = 1800;
-  v.MonitorMin = 1;
-  v.MonitorMax = 1;
-  v.TapInterval = 1800;
-  v.OnTime.fill(kAnchors.OnTimeDefault);
-  v.Duration.fill(432000);
-  v.Period.fill(86400);
-  v.RandomSigma = 10;
+  static_cast<settings::Settings&>(v) = StartupSettings(kAnchors);
   v.intensityTexts.fill("10000");
   v.rapidOnText = "0";
   v.rapidPeriodText = "0";
@@ -39,8 +33,7 @@ SettingValues KnownValues() {
   v.CommPort = "ZentravikHOBX1";
   v.TapCount = 4;
   v.TapInterval = 600;
-  v.importSquares = {true, false, true, false, false, true};
-  v.exportSquares = {false, true, false, false, true, false};
+  v.DataKinds = {.moves = true, .dwell = true, .rest = true, .half = true, .ch4 = true};
   v.OnTime = {798000000, 798000060, 798000120, 798000180, 798000240, 798000300, 798000360, 798000420};
   v.Duration = {1, 20, 300, 4000, 50000, 600000, 3564000, 0};
   v.Period = {0, 60, 120, 3600, 7200, 86400, 356400, 600};
@@ -89,6 +82,51 @@ SettingValues Read(std::string_view text, SettingValues values) {
 }
 
 TEST(SettingsText, WritesTheTwentyTwoLinesOfAKnownState) { EXPECT_EQ(FormatSettings(KnownValues()), kKnownFile); }
+
+// A program that never read a file writes these start-up values.
+TEST(SettingsText, AFreshStartWritesTheStartupValues) {
+  EXPECT_EQ(FormatSettings(StartValues()),
+            "KRVSystem3 Settings File\r\n"
+            "Update Interval: 1800\r\n"
+            "Monitor Min: 1\r\n"
+            "Monitor Max: 1\r\n"
+            "Comm Port: \r\n"
+            "Eclosion TapCount: 0\r\n"
+            "Eclosion TapInterval: 1800\r\n"
+            "Import Checkboxes: 000000\r\n"
+            "Export Checkboxes: 000000\r\n"
+            "LightsOnTime: 799000000 799000000 799000000 799000000 799000000 799000000 799000000 799000000\r\n"
+            "LightsDuration: 432000 432000 432000 432000 432000 432000 432000 432000\r\n"
+            "LightsRepeatPeriod: 86400 86400 86400 86400 86400 86400 86400 86400\r\n"
+            "LightsCheckMatrix: 000000000000000000000000000000000000000000000000\r\n"
+            "LightsGroupMatrix: 000000000000000000000000000000000000000000\r\n"
+            "RandomPeriodFlags: 00000000\r\n"
+            "RandomSigma: 10\r\n"
+            "RampRapidSelect: \r\n"
+            "Intensity: 10000 10000 10000 10000 10000 10000 10000 10000\r\n"
+            "RampTime: 0 0 0 0 0 0 0 0\r\n"
+            "RapidOn: 0\r\n"
+            "RapidPeriod: 0\r\n"
+            "End of File\r\n");
+}
+
+// Each field alone: its line of the known state, read over the start values,
+// changes that line of the written file and no other.
+TEST(SettingsText, EachFieldReadsBackItsOwnLineOnly) {
+  const std::string startText = FormatSettings(StartValues());
+  const std::vector<std::string_view> start = SettingLines(startText).lines;
+  for (const SettingField& field : SettingFields()) {
+    const std::string line = std::string(field.key) + " " + field.text(KnownValues());
+    SettingValues values = StartValues();
+    ApplySettingLine(line, kAnchors, values);
+    const std::string text = FormatSettings(values);
+    const std::vector<std::string_view> read = SettingLines(text).lines;
+    ASSERT_EQ(read.size(), start.size()) << field.key;
+    for (size_t i = 0; i < read.size(); ++i) {
+      EXPECT_EQ(read[i], read[i].starts_with(field.key) ? std::string_view(line) : start[i]) << field.key;
+    }
+  }
+}
 
 TEST(SettingsText, ReadsBackWhatItWrote) {
   EXPECT_EQ(Read(kKnownFile, StartValues()), KnownValues());
@@ -159,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TapCountAboveRange", "Eclosion TapCount: 11", [](auto& v) { v.TapCount = 10; }},
         ReadCase{"TapIntervalBelowRange", "Eclosion TapInterval: 7", [](auto& v) { v.TapInterval = 60; }},
         ReadCase{"TapIntervalOffTheList", "Eclosion TapInterval: 100", [](auto& v) { v.TapInterval = 100; }},
-        ReadCase{"OneImportCharacter", "Import Checkboxes: 1", [](auto& v) { v.importSquares[0] = true; }},
+        ReadCase{"OneImportCharacter", "Import Checkboxes: 1", [](auto& v) { v.DataKinds.moves = true; }},
         ReadCase{"ImportWithOtherCharacter", "Import Checkboxes: 1x1",
-                 [](auto& v) { v.importSquares[0] = v.importSquares[2] = true; }},
-        ReadCase{"ExportWithoutBlank", "Export Checkboxes:010000", [](auto& v) { v.exportSquares[0] = true; }},
+                 [](auto& v) { v.DataKinds.moves = v.DataKinds.dwell = true; }},
+        ReadCase{"ExportWithoutBlank", "Export Checkboxes:010000", [](auto& v) { v.DataKinds.total = true; }},
         ReadCase{"SevenStartValues", "LightsOnTime: 1 2 3 4 5 6 7", Unchanged},
         ReadCase{"NineStartValues", "LightsOnTime: 1 2 3 4 5 6 7 8 9", Unchanged},
         ReadCase{"TwoBlanksBetweenValues", "LightsOnTime: 1 2 3 4  5 6 7 8", Unchanged},
