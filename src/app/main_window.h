@@ -147,8 +147,33 @@ class MainWindow {
   std::string AppendPendingRows(int64_t unit);
 
   // ---- Main window screens (screens/)
+  // Applies the requested selections and redraws, last in every tick
+  // (app/screens/display_refresh.cpp).
   void RefreshDisplay(bool refreshSingle);
   void TotalsReset();
+
+  // Selection labels (app/screens/selection_labels.cpp): each click only writes
+  // the ...Next requests.
+  bool PrefsLabel_MouseDown(ui::Label& label, int x, int y);
+  bool LightsLabel_MouseDown(ui::Label& label, int x, int y);
+  bool MonitorStatusLabel_MouseDown(ui::Label& label, int x, int y);
+  bool LiveText_MouseDown(ui::Label& label, int x, int y);
+  bool FileText_MouseDown(ui::Label& label, int x, int y);
+  bool MonitorDataLabel_MouseDown(ui::Label& label, int x, int y);
+  void MonitorDataLabel_MouseUp(ui::Label& label, int x, int y);
+  bool HelpLabel_MouseDown(ui::Label& label, int x, int y);
+  void HelpLabel_Open(ui::Label& label);
+  // Marks "Current Data" (live) or "Latest Reading" black and the other grey.
+  void SetLiveFile(bool live);
+
+  // Data screen and its channel grid
+  void ShowDataScreen(bool show);
+  void SetShowDataType();
+  void ShowMonitorData(int64_t status);
+  // Draws a row group of the grid from grid row `first`; the next free row.
+  int64_t ShowMonitorRow(int64_t monitor, const std::string& kind, const std::string& tag, int64_t first);
+  // Clears grid row `row`; row + 1.
+  int64_t ShowMonitorRowBlank(int64_t row);
 
   // Frame handlers (screens/frame_handlers.cpp)
   bool QuitText_MouseDown(ui::Label& label, int x, int y);
@@ -175,6 +200,8 @@ class MainWindow {
   void ShowDataKinds();
   // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
   prefs::StartAnchors PulseAnchors() const;
+  // Preferences page: shown (true) or left (false).
+  void ShowPrefScreen(bool show);
   void ChangeMonRange(bool minSide, bool up);
   void ChangeMonSingle(bool up, bool stepIt);
 

@@ -3,12 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/main_window.h"
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/shell.h"
-#include "qt_desktop.h"
-#include "qt_serial_port.h"
+#include "program.h"
 #include "stop_signals.h"
 
 namespace {
@@ -31,27 +27,12 @@ int main(int argc, char* argv[]) {
   // A stop from the system ends the event loop as the second Quit does: the
   // window's Close runs as the loop ends, and the exit code is 0.
   krv::qt::StopSignals stopSignals([] { QCoreApplication::exit(0); });
-  krv::platform::SystemClock clock;
-  krv::qt::QtSerialPort port;
-  krv::platform::PosixFileSystem files;
-  krv::platform::PosixShell shell;
-  const krv::platform::AppFolder folder = krv::platform::ExecutableFolder();
-  std::unique_ptr<krv::MainWindow> built;
+  std::unique_ptr<krv::qt::Program> program;
   try {
-    built = std::make_unique<krv::MainWindow>(krv::PlatformServices{clock, port, files, shell, folder});
+    program = std::make_unique<krv::qt::Program>(krv::platform::ExecutableFolder());
   } catch (...) {
     return StartUpFailed();  // logged by the window when its controls could not be built
   }
-  krv::MainWindow& window = *built;
-
-  krv::qt::QtDesktop desktop;
-  window.Ui().SetDesktop(desktop);
-  window.Ui().Dispatch([&] { window.App_Open(); });
-  window.Ui().OpenControls();
-  // The window's Open handler starts the timer as its last step; without it
-  // nothing would ever be acquired, so the program ends.
-  if (!window.OpenWindow()) return StartUpFailed();
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { window.Ui().Dispatch([&] { window.Event_Close(); }); });
-  desktop.Show(window.Ui());
+  if (!program->Start()) return StartUpFailed();
   return app.exec();
 }

@@ -43,13 +43,12 @@ class LightsPageHost : public ::testing::Test {
     w.settings.RandomPer[2] = 2;
     w.settings.Duration[1] = 605;
     w.settings.RampTime[0] = 3000;
-    w.display.TabSelectNext = kLightsPage;
-    w.display.TabSelect = kLightsPage;
-    w.Get<ui::PagePanel>("MainPanel").SetValue(kLightsPage);
-    w.ShowLightScreen(true);
     desktop.Show(w.Ui());
     widget = desktop.WidgetOf(w.Ui());
     ASSERT_NE(widget, nullptr);
+    ClickAt(*widget, CentreOf(w.Get<ui::Label>("LightsLabel")));
+    w.TickEpilogue(TimerTick{.u = 60});
+    ASSERT_EQ(w.Get<ui::PagePanel>("MainPanel").Value(), kLightsPage);
   }
   QImage Shot(const std::string& name) {
     desktop.SyncAll();

@@ -15,9 +15,10 @@ namespace {
 
 QColor ToQColor(ui::Color colour) { return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF); }
 
-// The window as a user sees it after start-up on the status screen, with the
-// boxes of a monitor range coloured by a status of each kind. The picture is
-// kept in the build folder for a look by eye.
+// The painting of the status screen: the boxes of a monitor range coloured by
+// a status of each kind, set directly (the window as the program brings it up
+// is tests/e2e/window_e2e_test.cpp). The picture is kept in the build folder
+// for a look by eye.
 TEST(StatusScreenHost, PaintsTheColouredBoxesOfTheRangeOnly) {
   testing::WindowFixture f;
   QtDesktop desktop;

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/screens/label_text.h"
+#include "app/screens/status_colors.h"
 #include "protocol/lights/intensity_options.h"
 #include "protocol/lights/light_schedule.h"
 #include "protocol/lights/sigma_list.h"
@@ -10,9 +11,6 @@ namespace krv {
 
 namespace {
 
-constexpr ui::Color kSelected = 0x000000;
-constexpr ui::Color kNotSelected = 0x808080;
-
 // Columns of the ramp time and the two colons within it.
 constexpr int kFirstRampColumn = 11;
 constexpr int kLastRampColumn = 14;
@@ -21,7 +19,7 @@ constexpr int kRampColons[] = {11, 12};
 }  // namespace
 
 void MainWindow::ShowLightScreen(bool show) {
-  Get<ui::Label>("LightsLabel").SetTextColor(show ? kSelected : kNotSelected);
+  Get<ui::Label>("LightsLabel").SetTextColor(show ? screens::kBlack : screens::kGrey);
   if (show) {
     ShowPulseTimes();
     for (size_t k = 0; k < lightsPage.RanPerLabel.size(); ++k) {

@@ -1,22 +1,18 @@
-// Least bodies of the screens' services the timer and the Open handler call,
-// until the screens build them.
+// Least bodies of the screens' services the timer, the Open handler and the
+// display refresh call, until the screens build them.
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "app/screens/selection.h"
+#include "ui/controls.h"
 
 namespace krv {
 
-void MainWindow::RefreshDisplay(bool) {
-  display.TabSelect = display.TabSelectNext;
-  display.AllFlag = display.AllFlagNext;
-  lights.LightMask = lights.LightMaskNext;
-  lights.OntimeChange = false;
-  display.LiveData = display.LiveDataNext;
-  display.MonSingle = display.MonSingleNext;
-  display.ShowDataType = display.ShowDataTypeNext;
-  display.ShowBank = display.ShowBankNext;
-  display.StartupFlag = false;
-}
+namespace {
+constexpr int64_t kCells = 128;
+constexpr int64_t kHeaders = 16;
+constexpr int64_t kBankArrows = 2;
+}  // namespace
 
 void MainWindow::TotalsReset() {
   for (size_t m = 1; m <= 120; ++m) {
@@ -26,5 +22,42 @@ void MainWindow::TotalsReset() {
   }
   totals.TotalBins = 0;
 }
+
+// Shows or hides the data page's single-monitor controls that exist so far,
+// with the selection labels that go with the screen.
+void MainWindow::ShowDataScreen(bool show) {
+  MarkScreenLabels(*this, "MonitorDataLabel", show);
+  if (!show) {
+    for (int k = 0; k < kBankArrows; ++k) Get<ui::PopupArrow>("PopupArrowLR", k).SetVisible(false);
+  }
+  monitorScreen.StatusBox[1]->SetVisible(show);
+  monitorScreen.StatusLabel[1]->SetText(show ? "Status" : "1");
+  monitorScreen.StatusLabel[1]->SetVisible(show);
+  Get<ui::Label>("StatusText").SetVisible(show);
+  Get<ui::Label>("StatusColon").SetVisible(show);
+  if (!show) {
+    Get<ui::Label>("MonitorLightLabel").SetVisible(false);
+    Get<ui::RoundRectangle>("MonitorLightBox").SetVisible(false);
+  }
+  for (int64_t i = 1; i <= kCells; ++i) monitorScreen.ChText[i]->SetVisible(show);
+  for (int64_t j = 1; j <= kHeaders; ++j) monitorScreen.ChTextHeader[j]->SetVisible(show);
+  const bool test = show && cycle.TestMode.On();
+  Get<ui::PopupMenu>("DataSelectMenu").SetVisible(test);
+  Get<ui::PopupMenu>("ChannelSelectMenu").SetVisible(test);
+  Get<ui::Label>("ChanMinMax").SetVisible(test);
+  Get<ui::Label>("TotalsLabel").SetVisible(test);
+  SetShowDataType();
+  for (const char* line : {"LineDataLeft", "LineDataRight", "LineData1", "LineData2", "LineData3"}) {
+    Get<ui::Line>(line).SetVisible(show);
+  }
+}
+
+void MainWindow::SetShowDataType() {}
+
+void MainWindow::ShowMonitorData(int64_t) {}
+
+int64_t MainWindow::ShowMonitorRow(int64_t, const std::string&, const std::string&, int64_t first) { return first; }
+
+int64_t MainWindow::ShowMonitorRowBlank(int64_t row) { return row + 1; }
 
 }  // namespace krv

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/screens/selection.h"
 #include "app/screens/status_colors.h"
 
 namespace krv {
@@ -17,14 +18,7 @@ void MainWindow::SetBoxColor(int64_t box, int64_t status) {
 // Shows the boxes of the configured range with the colours they last took, or
 // hides them all; the selection labels follow.
 void MainWindow::ShowStatusScreen(bool show) {
-  if (show) {
-    controls.MonitorStatusLabel.SetTextColor(screens::kBlack);
-    (display.LiveData ? controls.LiveText : controls.FileText).SetTextColor(screens::kBlack);
-  } else {
-    controls.MonitorStatusLabel.SetTextColor(screens::kGrey);
-    controls.FileText.SetTextColor(screens::kGrey);
-    controls.LiveText.SetTextColor(screens::kGrey);
-  }
+  MarkScreenLabels(*this, "MonitorStatusLabel", show);
   for (int64_t i = 1; i <= kMonitors; ++i) {
     const bool inRange = show && i >= settings.MonitorMin && i <= settings.MonitorMax;
     monitorScreen.StatusBox[i]->SetVisible(inRange);

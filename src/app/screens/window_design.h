@@ -32,6 +32,8 @@ const DesignGroup& PanelDesign();
 const DesignGroup& FrameDesign();
 // The data page (data_page_design.cpp).
 const DesignGroup& DataPageDesign();
+// The handlers of the selection labels (app/screens/selection_labels.cpp).
+const DesignGroup& SelectionLabelsDesign();
 
 // The data-kind check squares of the preferences page (data_kind_squares_design.cpp).
 const DesignGroup& DataKindSquaresDesign();

@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/sim_port.h"
 #include "protocol/link/status_codes.h"
+#include "support/bytes.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 
 namespace krv {
 namespace {
 
+using testing::ToHex;
 using testing::WindowFixture;
-
-// The bytes as two-digit hexadecimal numbers separated by blanks.
-std::string Hex(const std::string& bytes) {
-  std::string text;
-  for (unsigned char byte : bytes) {
-    char number[4];
-    std::snprintf(number, sizeof number, "%02X", byte);
-    if (!text.empty()) text += ' ';
-    text += number;
-  }
-  return text;
-}
 
 constexpr const char* kBinStart = "55 7F A0 8B";
 constexpr const char* kReadBin1 = "55 01 B0 F9";
@@ -61,7 +50,7 @@ class MachineTest : public ::testing::Test {
     while (f.clock.seconds < until) Tick();
   }
   std::string TakeWritten() {
-    std::string text = Hex(f.port.written);
+    std::string text = ToHex(f.port.written);
     f.port.written.clear();
     return text;
   }
@@ -108,7 +97,7 @@ TEST_F(MachineTest, ReadingThatOverrunsSkipsTheMissedIntervals) {
   // The next reading starts in the tick that saves the last unit.
   while (w().schedule.ReadingIndex == 1) Tick();
   EXPECT_EQ(w().cycle.ErrorTextNext, "Skipped reading");
-  EXPECT_EQ(Hex(f.port.written.substr(f.port.written.size() - 4)), kBinStart);
+  EXPECT_EQ(ToHex(f.port.written.substr(f.port.written.size() - 4)), kBinStart);
   // The missed intervals are never read: the next reading comes at the next multiple, on time.
   TickUntil(10, 20, 59);
   EXPECT_EQ(w().schedule.ReadingIndex, 2);

@@ -26,14 +26,6 @@ TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
   EXPECT_EQ(w.lights.OnTimeDefault, platform::LocalSecondsFromFields({2024, 3, 5, 8, 0, 0}));
   EXPECT_EQ(w.settings, prefs::StartupSettings(w.PulseAnchors()));
   EXPECT_EQ(w.dataFiles.DataFolder, f.folder.path() / "KRVSystem3Data");
-  EXPECT_EQ(w.cycle.ExactHold, -1);
-  EXPECT_EQ(w.schedule.MonitorRead, 1);
-  EXPECT_EQ(w.display.MonSingleNext, 1);
-  EXPECT_EQ(w.display.ShowDataType, "");
-  EXPECT_TRUE(w.exchange.SerialPortChange);
-  EXPECT_TRUE(w.display.StartupFlag);
-  EXPECT_EQ(w.cycle.State, AcquisitionState::CheckStatus);
-  EXPECT_EQ(w.cycle.TicksEntry, f.clock.ticks);
   EXPECT_EQ(w.Get<ui::Label>("MonitorDataLabel").Text(), "Monitor 1");
   EXPECT_EQ(w.Get<ui::Label>("TapNowLabel").Text(), "Tap Now: #1");
   EXPECT_TRUE(w.Get<ui::Label>("ErrorBanner").Visible());
@@ -41,6 +33,24 @@ TEST(Startup, WithoutSettingsFileTheDefaultsHold) {
   EXPECT_EQ(w.cycle.FaultLogCount, 0);
   EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Mode(), ui::TimerMode::Multiple);
   EXPECT_EQ(w.Get<ui::Timer>("MainTimer").Period(), 50);
+}
+
+// The first ticks search the port, count down to the first reading (the bin
+// running at start-up is not read) and poll no monitor.
+TEST(Startup, TheFirstTicksSearchThePortAndCountDown) {
+  WindowFixture f;
+  f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
+  f.port.ports = {"SLAB_USBtoUART"};
+  MainWindow& w = *f.window;
+  w.Event_Open();
+  for (int tick = 0; tick < 3; ++tick) {
+    f.clock.AdvanceMs(50);
+    w.MainTimer_Action();
+  }
+  EXPECT_EQ(w.Get<ui::Label>("PortList", 0).Text(), "ZentravikHOBX");
+  EXPECT_EQ(w.controls.Time2GoLabel.Text(), "Next Reading in:");
+  EXPECT_EQ(w.controls.Time2GoNumber.Text(), "13");
+  EXPECT_EQ(f.port.written, "");
 }
 
 TEST(Startup, TitleNamesTheApplicationFolder) {

@@ -88,8 +88,9 @@ TEST_F(LightsCycleTest, OutsideTestModeNothingIsRegulated) {
 }
 
 TEST_F(LightsCycleTest, EditsReachTheSettingsFileAtTheEndOfTheNextReading) {
-  w.Get<ui::PagePanel>("MainPanel").SetValue(2);
+  Click(w.Get<ui::Label>("LightsLabel"), 5);
   TickUntil(10, 18, 30);
+  ASSERT_EQ(w.Get<ui::PagePanel>("MainPanel").Value(), 2);
   const std::string before = SettingsFile();
   Click(*w.lightsPage.Time[1][0], 5);                             // pulse 1 starts an hour later
   Click(w.Get<ui::RoundRectangle>("RampSelectBox"), 5);  // intensity ramps

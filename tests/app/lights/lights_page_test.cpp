@@ -16,14 +16,14 @@ constexpr ui::Color kGrey = 0x808080;
 constexpr ui::Color kWhite = 0xFFFFFF;
 
 // The window after start-up (08:00 today, every pulse 12 h every day) with the
-// lights page shown.
+// lights page chosen by its label and shown at the end of a tick.
 class LightsPageTest : public ::testing::Test {
  protected:
   LightsPageTest() {
     f.clock.SetLocal({2024, 3, 5, 10, 17, 5});
     w.Event_Open();
-    w.Get<ui::PagePanel>("MainPanel").SetValue(2);
-    w.ShowLightScreen(true);
+    Click(Label("LightsLabel"), kUpper);
+    EpilogueAt(1);
     w.schedule.SaveChanges = false;
   }
 

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/screens/status_colors.h"
+#include "krv-sim/interface_unit.h"
+#include "krv-sim/pty_link.h"
+#include "protocol/link/status_codes.h"
+#include "qt/program.h"
+#include "support/temp_folder.h"
+
+namespace krv {
+namespace {
+
+using screens::kBlack;
+using screens::kGrey;
+
+QColor ToQColor(ui::Color colour) { return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF); }
+
+// The program started the way a user starts it, in a folder of its own whose
+// settings file names the simulated interface unit's port, on this machine's
+// clock, files and serial port. The test only clicks and types into the
+// window's widget and reads the window's state; the pictures are kept in the
+// build folder for a look by eye.
+class WindowEndToEnd : public ::testing::Test {
+ protected:
+  void StartProgram(const std::string& settings) {
+    std::ofstream(folder.path() / "KRVSystem3 Settings.txt", std::ios::binary) << settings;
+    ASSERT_TRUE(pty.Start());
+    setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
+    program = std::make_unique<qt::Program>(platform::AppFolder{folder.path()});
+    ASSERT_TRUE(program->Start()) << testing::ReadAll(folder.path() / "KRVSystem3Log.txt");
+    widget = program->Desktop().WidgetOf(program->Window().Ui());
+    ASSERT_NE(widget, nullptr);
+  }
+  void TearDown() override {
+    program.reset();
+    pty.Stop();
+    unsetenv("KRV_EXTRA_PORTS");
+  }
+
+  MainWindow& w() { return program->Window(); }
+
+  // Runs the event loop until the condition holds; false when it did not in time.
+  static bool RunUntil(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+  }
+  // Lets the 50 ms timer tick twice: the tick after an event applies it.
+  bool NextTicks() {
+    const int64_t from = w().cycle.TimerCount;
+    return RunUntil([&] { return (w().cycle.TimerCount - from + 10000) % 10000 >= 2; }, 2000);
+  }
+
+  void ClickLabel(const std::string& name) {
+    const ui::Rect r = w().Get<ui::Label>(name).Bounds();
+    const QPoint at(r.left + r.width / 2, r.top + r.height / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(widget, &event);
+    }
+    ASSERT_TRUE(NextTicks());
+  }
+  void TypeKey(Qt::Key key, const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &event);
+    ASSERT_TRUE(NextTicks());
+  }
+
+  QImage Screenshot(const std::string& name) {
+    const QImage image = widget->grab().toImage();
+    EXPECT_TRUE(image.save(QString::fromStdString(std::string(KRV_BUILD_DIR "/") + name + ".png")));
+    return image;
+  }
+  QColor BoxPixel(const QImage& image, int64_t box) {
+    const ui::Rect r = w().monitorScreen.StatusBox[box]->Bounds();
+    return image.pixelColor(r.left + r.width / 2, r.top + r.height / 2);
+  }
+  ui::Color TextColor(const std::string& label) { return w().Get<ui::Label>(label).TextColor(); }
+  bool Seen(const std::string& name) { return w().Ui().Find(name).Seen(); }
+
+  testing::TempFolder folder;
+  std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
+  sim::InterfaceUnit bus{7};
+  sim::PtyLink pty{bus, linkPath};
+  std::unique_ptr<qt::Program> program;
+  qt::WindowWidget* widget = nullptr;
+};
+
+// Monitors 1 to 3 answer, 4 is not on the bus and 5 reports a power-on reset
+// at the first reading: after it the status screen of the range shows green,
+// red and yellow boxes. Then each selection label shows its page, and "Help"
+// the help window.
+TEST_F(WindowEndToEnd, StartsOnTheStatusScreenAndEachSelectionLabelShowsItsPage) {
+  bus.AddUnits(1, 3, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
+  bus.AddUnits(5, 5, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
+  bus.InjectFault(5, {.kind = sim::Fault::StatusOnly, .statusByte = 0xF1});
+  StartProgram("Update Interval: 10\r\nMonitor Min: 1\r\nMonitor Max: 5\r\nComm Port: ZentravikHOBX\r\n");
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData; }, 30000));
+  ASSERT_TRUE(NextTicks());
+
+  const QImage start = Screenshot("window_startup");
+  EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 0);
+  const int64_t expected[] = {StatusGoodLightOff, StatusGoodLightOff, StatusGoodLightOff, StatusNoResponse, 24};
+  for (int64_t m = 1; m <= 5; ++m) {
+    EXPECT_EQ(w().rows.MonitorStatus[m + kReadingCopy], expected[m - 1]) << "monitor " << m;
+    EXPECT_EQ(BoxPixel(start, m), ToQColor(screens::StatusColor(expected[m - 1]))) << "monitor " << m;
+  }
+  EXPECT_FALSE(w().monitorScreen.StatusBox[6]->Visible());
+  EXPECT_EQ(TextColor("MonitorStatusLabel"), kBlack);
+  EXPECT_EQ(TextColor("FileText"), kBlack);
+  for (const char* grey : {"LiveText", "MonitorDataLabel", "PrefsLabel", "LightsLabel", "HelpLabel"}) {
+    EXPECT_EQ(TextColor(grey), kGrey) << grey;
+  }
+
+  // The next reading must not start in the middle of the clicks.
+  ASSERT_GT(w().cycle.Time2Go, 3);
+  ClickLabel("PrefsLabel");
+  Screenshot("window_preferences");
+  EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 1);
+  EXPECT_TRUE(Seen("PortText"));
+  EXPECT_FALSE(w().monitorScreen.StatusBox[1]->Seen());
+  EXPECT_EQ(TextColor("PrefsLabel"), kBlack);
+
+  ClickLabel("LightsLabel");
+  Screenshot("window_lights");
+  EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 2);
+  EXPECT_TRUE(Seen("SigmaText"));
+  EXPECT_FALSE(Seen("PortText"));
+  EXPECT_EQ(TextColor("LightsLabel"), kBlack);
+  EXPECT_EQ(TextColor("PrefsLabel"), kGrey);
+
+  ClickLabel("MonitorDataLabel");
+  const QImage single = Screenshot("window_single_monitor");
+  EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 0);
+  EXPECT_FALSE(w().display.AllFlag);
+  EXPECT_EQ(w().monitorScreen.StatusLabel[1]->Text(), "Status");
+  EXPECT_TRUE(w().monitorScreen.ChText[1]->Seen());
+  EXPECT_FALSE(w().monitorScreen.StatusBox[2]->Seen());
+  EXPECT_EQ(BoxPixel(single, 1), ToQColor(screens::StatusColor(StatusGoodLightOff)));
+  EXPECT_EQ(TextColor("MonitorDataLabel"), kBlack);
+  EXPECT_EQ(TextColor("LightsLabel"), kGrey);
+
+  ClickLabel("MonitorStatusLabel");
+  const QImage all = Screenshot("window_status_all");
+  EXPECT_TRUE(w().display.AllFlag);
+  EXPECT_EQ(w().monitorScreen.StatusLabel[1]->Text(), "1");
+  EXPECT_FALSE(w().monitorScreen.ChText[1]->Seen());
+  for (int64_t m = 1; m <= 5; ++m) {
+    EXPECT_EQ(BoxPixel(all, m), ToQColor(screens::StatusColor(expected[m - 1]))) << "monitor " << m;
+  }
+  EXPECT_EQ(TextColor("MonitorStatusLabel"), kBlack);
+  EXPECT_EQ(TextColor("MonitorDataLabel"), kGrey);
+
+  ClickLabel("HelpLabel");
+  ASSERT_NE(w().HelpWindowInstance(), nullptr);
+  qt::WindowWidget* help = program->Desktop().WidgetOf(w().HelpWindowInstance()->Ui());
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->grab().toImage().save(KRV_BUILD_DIR "/window_help.png"));
+  EXPECT_TRUE(w().display.AllFlag);
+}
+
+// Test mode is unlocked from the window: the lights page reached by its label,
+// then five keys and Return typed into the window.
+TEST_F(WindowEndToEnd, TestModeUnlocksFromTheLightsPage) {
+  StartProgram("Comm Port: ZentravikHOBX\r\n");
+  ASSERT_TRUE(NextTicks());
+  ClickLabel("LightsLabel");
+  ASSERT_EQ(w().display.TabSelect, 2);
+  for (const char* key : {"k", "r", "v", "s", "3"}) TypeKey(Qt::Key_A, key);
+  EXPECT_EQ(w().cycle.TestMode.KeysTyped(), 5);
+  EXPECT_FALSE(Seen("TempCon"));
+  TypeKey(Qt::Key_Return, "\r");
+  Screenshot("window_test_mode");
+  EXPECT_TRUE(w().cycle.TestMode.On());
+  EXPECT_TRUE(Seen("TempCon"));
+  EXPECT_TRUE(Seen("TempSet"));
+}
+
+}  // namespace
+}  // namespace krv
