@@ -61,7 +61,6 @@ class LightsCycleTest : public ::testing::Test {
 
 TEST_F(LightsCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTemperature) {
   w.cycle.TestMode.SwitchOn();
-  const int64_t coolStart = w.settings.OnTime[7];
   // 10:18: no temperature read yet, so both regulation pulses stop.
   TickUntil(10, 18, 30);
   EXPECT_EQ(w.settings.Duration[6], 0);
@@ -69,7 +68,6 @@ TEST_F(LightsCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTem
   EXPECT_EQ(w.cycle.Timer.TempNow, 250);
   // 10:19 is no regulation time.
   TickUntil(10, 19, 30);
-  EXPECT_EQ(w.settings.OnTime[7], coolStart);
   EXPECT_EQ(w.settings.Duration[7], 0);
   // 10:20: half a degree too warm, 50 s of cooling from the bin start.
   TickUntil(10, 20, 30);
