@@ -246,6 +246,10 @@ class MainWindow {
   bool TempSet_MouseDown(ui::Label& label, int x, int y);
   void GenerateTemp(int64_t temperature, int64_t monitor);
 
+  // Pulse-by-outlet matrix (lights/matrix_cells.cpp)
+  void ChannelCheckBoxT_Paint(ui::Canvas& cell, ui::Graphics& g, const std::vector<ui::Rect>& areas);
+  bool ChannelCheckBoxT_MouseDown(ui::Canvas& cell, int x, int y);
+
   // ---- Help viewer (app/help/)
   // Shows the one help window: made on first use, made again as new after the
   // user closed it, else brought to the front as it is.

@@ -14,6 +14,8 @@
 #include "app/screens/status_colors.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
+#include "platform/clock.h"
+#include "protocol/lights/outlet_status.h"
 #include "protocol/link/status_codes.h"
 #include "qt/program.h"
 #include "support/temp_folder.h"
@@ -187,6 +189,49 @@ TEST_F(WindowEndToEnd, TestModeUnlocksFromTheLightsPage) {
   EXPECT_TRUE(w().cycle.TestMode.On());
   EXPECT_TRUE(Seen("TempCon"));
   EXPECT_TRUE(Seen("TempSet"));
+}
+
+
+// A user's light schedule in the settings file, around this machine's time:
+// pulse 1 ramping on outlet 1, pulse 2 on outlets 5 ("+") and 6 ("x"), pulse 3
+// on outlets 2 and 6 ("x"), pulse 4 still to come on outlet 3. After the second
+// reading the outlet boxes show what the first one switched on, and the lights
+// page shows the schedule and the matrix.
+TEST_F(WindowEndToEnd, LightsPageAfterAReadingShowsTheScheduleTheMarksAndTheOutlets) {
+  bus.AddUnit(1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
+  platform::SystemClock clock;
+  const int64_t now = platform::LocalSecondsFromFields(clock.Now()) / 10 * 10;
+  const int64_t starts[] = {now - 600, now - 3600, now - 7200, now + 3600, now, now, now, now};
+  std::string onTimes;
+  for (const int64_t start : starts) onTimes += " " + std::to_string(start);
+  StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
+               "LightsOnTime:" + onTimes + "\r\n"
+               "LightsDuration: 36000 72000 432000 36000 432000 432000 432000 432000\r\n"
+               "LightsCheckMatrix: 100000000012020002001000000000000000000000000000\r\n"
+               "RandomPeriodFlags: 00120000\r\nRandomSigma: 20\r\nRampRapidSelect: Ramp\r\n"
+               "Intensity: 5000 10000 8000 10000 10000 10000 10000 10000\r\n"
+               "RampTime: 12000 0 6000 0 0 0 0 0\r\n");
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 2 && !w().schedule.CollectingData; }, 40000));
+  EXPECT_EQ(bus.LightOnBits(), 0b110011);
+  ClickLabel("LightsLabel");
+  const QImage image = Screenshot("lights_page");
+  EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 2);
+
+  // Outlet 2 carries "x" for pulse 3: the cross's centre is drawn; its pulse-1 cell is empty.
+  const ui::Rect cross = w().lightsPage.ChannelCheckBox[1][2]->Bounds();
+  EXPECT_EQ(image.pixelColor(cross.left + 4, cross.top + 4), QColor(Qt::black));
+  const ui::Rect empty = w().lightsPage.ChannelCheckBox[1][0]->Bounds();
+  EXPECT_NE(image.pixelColor(empty.left + 4, empty.top + 4), QColor(Qt::black));
+  // Outlets 1 to 6 as the second reading's reply gave them; outlet 4 is not in use.
+  const ui::Color boxes[] = {lights::kOutletOn, lights::kOutletOn, lights::kOutletOff, 0, lights::kOutletOn, lights::kOutletOn};
+  for (int64_t i = 1; i <= 6; ++i) {
+    const ui::RoundRectangle& box = *w().lightsPage.LightBox[i];
+    EXPECT_EQ(box.Seen(), i != 4) << "box " << i;
+    if (!box.Seen()) continue;
+    const ui::Rect r = box.Bounds();
+    EXPECT_EQ(image.pixelColor(r.left + r.width / 2, r.top + r.height / 2), ToQColor(boxes[i - 1])) << "box " << i;
+  }
 }
 
 }  // namespace

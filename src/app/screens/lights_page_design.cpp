@@ -83,6 +83,8 @@ const DesignGroup& LightsPageDesign() {
               ui::OnMouseDown("RampSelectBox", &MainWindow::RampSelectBox_MouseDown),
               ui::OnMouseDown("IntensityLabelT", &MainWindow::IntensityLabelT_MouseDown),
               ui::OnMouseUp("IntensityLabelT", &MainWindow::IntensityLabelT_MouseUp),
+              ui::OnPaint("ChannelCheckBoxT", &MainWindow::ChannelCheckBoxT_Paint),
+              ui::OnMouseDown("ChannelCheckBoxT", &MainWindow::ChannelCheckBoxT_MouseDown),
           },
   };
   return group;
