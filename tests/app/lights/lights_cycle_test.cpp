@@ -18,9 +18,13 @@ namespace {
 
 // Readings every minute of monitors 1..3 on the simulated bus, the regulation
 // set to monitor 3, an environment monitor whose ninth value is the
-// temperature, and the cooling pulse (pulse 8) driving outlet 1.
+// temperature, the heating pulse (pulse 7) driving outlet 1 and the cooling
+// pulse (pulse 8) outlet 2.
 class LightsCycleTest : public ::testing::Test {
  protected:
+  static constexpr size_t kHeater = 0;
+  static constexpr size_t kCooler = 1;
+
   void SetUp() override {
     bus.AddUnits(1, 2, {});
     bus.AddUnit(3, {.kind = sim::UnitKind::Environment});
@@ -31,8 +35,10 @@ class LightsCycleTest : public ::testing::Test {
     w.settings.UpdateInt = 60;
     w.settings.MonitorMax = 3;
     w.settings.CommPort = "ZentravikHOBX";
-    w.settings.ChannelCheck[0][7] = 1;
-    w.ShowHideLights(0);
+    w.settings.ChannelCheck[kHeater][6] = 1;
+    w.settings.ChannelCheck[kCooler][7] = 1;
+    w.ShowHideLights(kHeater);
+    w.ShowHideLights(kCooler);
     w.Get<ui::Label>("TempCon").SetText("Temp: 3");
   }
 
@@ -59,23 +65,40 @@ class LightsCycleTest : public ::testing::Test {
   MainWindow w{PlatformServices{clock, port, files, shell, {folder.path()}}};
 };
 
-TEST_F(LightsCycleTest, ReadingOnAFiveMinuteMarkStartsThePulseFromThePreviousTemperature) {
+TEST_F(LightsCycleTest, RegulationPulsesReachTheControllerEveryFiveMinutes) {
   w.cycle.TestMode.SwitchOn();
   // 10:18: no temperature read yet, so both regulation pulses stop.
   TickUntil(10, 18, 30);
   EXPECT_EQ(w.settings.Duration[6], 0);
   EXPECT_EQ(w.settings.Duration[7], 0);
   EXPECT_EQ(w.cycle.Timer.TempNow, 250);
+  EXPECT_FALSE(bus.Lights().outlets[kCooler].on);
   // 10:19 is no regulation time.
   TickUntil(10, 19, 30);
   EXPECT_EQ(w.settings.Duration[7], 0);
-  // 10:20: half a degree too warm, 50 s of cooling from the bin start.
+  EXPECT_FALSE(bus.Lights().outlets[kCooler].on);
+
+  // 10:20: half a degree too warm (the 10:19 reading), 50 s of cooling from
+  // the bin start; the cooler goes off 50 s into the minute.
   TickUntil(10, 20, 30);
   EXPECT_EQ(w.settings.OnTime[7], At(10, 20));
   EXPECT_EQ(w.settings.Duration[7], 500);
   EXPECT_EQ(w.lightsPage.Time[2][7]->Text(), "20");
   EXPECT_EQ(w.lightsPage.Time[6][7]->Text(), "50");
   EXPECT_EQ(w.settings.Duration[6], 0);
+  EXPECT_TRUE(bus.Lights().outlets[kCooler].on);
+  EXPECT_EQ(bus.Lights().outlets[kCooler].offTime, 500);
+  EXPECT_FALSE(bus.Lights().outlets[kHeater].on);
+
+  // Half a degree too cold from 10:21: at 10:25, 150 s of heating, on past the
+  // end of the minute; the cooling is over.
+  bus.SetChannels(3, {0, 0, 0, 0, 0, 0, 0, 0, 240});
+  TickUntil(10, 25, 30);
+  EXPECT_EQ(w.settings.OnTime[6], At(10, 25));
+  EXPECT_EQ(w.settings.Duration[6], 1500);
+  EXPECT_TRUE(bus.Lights().outlets[kHeater].on);
+  EXPECT_EQ(bus.Lights().outlets[kHeater].offTime, 0xFFFF);
+  EXPECT_FALSE(bus.Lights().outlets[kCooler].on);
 }
 
 TEST_F(LightsCycleTest, OutsideTestModeNothingIsRegulated) {
