@@ -17,6 +17,7 @@
 #include "app/screens/plot_window.h"
 #include "app/screens/window_design.h"
 #include "protocol/datafiles/running_totals.h"
+#include "protocol/lights/time_fields.h"
 #include "protocol/link/addresses.h"
 #include "protocol/link/data_rows.h"
 #include "protocol/settings/settings.h"
@@ -229,18 +230,41 @@ class MainWindow {
   // Light schedule (lights/light_timing.cpp)
   void ValidateLightTiming();
   void ShowHideLights(int64_t outlet);
-  void ShowTime(int64_t value, int64_t column, int64_t row);
-  void ChangeTime(int64_t index, bool up);
-  void ChangeIntensityText(int64_t code, bool up);
   void SetLightStatus(int64_t status, int64_t bits);
-  void GenerateTemp(int64_t temperature, int64_t monitor);
   void GenerateLights();
   void tsTransmitLights();
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
-  // Lights page: shown (true) or left (false).
+
+  // Lights page display (app/lights/lights_page_display.cpp): the page shown
+  // (true) or left (false); the four times of every pulse row; one value's
+  // time fields from its first column (0, 4, 8, 11), writing changed texts only;
+  // the squares, headings and fields of the intensity option.
   void ShowLightScreen(bool show);
+  void ShowPulseTimes();
+  void ShowTime(int64_t value, int64_t column, int64_t row);
+  void ShowHidePXDSettings();
+
+  // Lights page editing (app/lights/lights_page_editing.cpp): one step of a time
+  // field (index 1..120) or of an intensity or rapid field (MouseGo code
+  // 141..150), at the press and at every repeat of the timer.
+  bool TimeT_MouseDown(ui::Label& label, int x, int y);
+  void TimeT_MouseUp(ui::Label& label, int x, int y);
+  void ChangeTime(int64_t index, bool up);
+  bool RanPerT_MouseDown(ui::Label& label, int x, int y);
+  bool SigmaText_MouseDown(ui::Label& label, int x, int y);
+  bool RampSelectBox_MouseDown(ui::RoundRectangle& box, int x, int y);
+  bool RapidSelectBox_MouseDown(ui::RoundRectangle& box, int x, int y);
+  bool IntensityLabelT_MouseDown(ui::Label& label, int x, int y);
+  void IntensityLabelT_MouseUp(ui::Label& label, int x, int y);
+  void ChangeIntensityText(int64_t code, bool up);
+
+  // Temperature regulation in test mode (app/lights/temperature_control.cpp):
+  // once per reading, before the pulse generation.
+  bool TempCon_MouseDown(ui::Label& label, int x, int y);
+  bool TempSet_MouseDown(ui::Label& label, int x, int y);
+  void GenerateTemp(int64_t temperature, int64_t monitor);
 
   // Pulse-by-outlet matrix (lights/matrix_cells.cpp)
   void ChannelCheckBoxT_Paint(ui::Canvas& cell, ui::Graphics& g, const std::vector<ui::Rect>& areas);
@@ -271,6 +295,8 @@ class MainWindow {
   void KeepReply(DecodedReply reply);
   PlotWindow& UsePlotWindow();
   void PlotDumpSamples();
+  std::array<int64_t, 8>& PulseTimes(lights::TimeValue value);
+  void ToggleIntensityOption(std::string_view word);
 
   std::unique_ptr<PlotWindow> plotWindow_;
   std::unique_ptr<HelpWindow> helpWindow_;

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "protocol/lights/outlet_status.h"
 #include "protocol/link/status_codes.h"
+#include "qt/mouse_events.h"
 #include "qt/program.h"
 #include "support/temp_folder.h"
 
@@ -66,14 +67,14 @@ class WindowEndToEnd : public ::testing::Test {
   }
 
   void ClickLabel(const std::string& name) {
-    const ui::Rect r = w().Get<ui::Label>(name).Bounds();
-    const QPoint at(r.left + r.width / 2, r.top + r.height / 2);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(widget, &event);
-    }
+    const ui::Label& label = w().Get<ui::Label>(name);
+    ClickAt(label, label.Height() / 2);
     ASSERT_TRUE(NextTicks());
+  }
+  // A press and release through the widget, `y` pixels below the control's top.
+  void ClickAt(const ui::Control& control, int y) {
+    const ui::Rect r = control.Bounds();
+    qt::ClickAt(*widget, QPoint(r.left + r.width / 2, r.top + y));
   }
   void TypeKey(Qt::Key key, const QString& text) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -232,6 +233,46 @@ TEST_F(WindowEndToEnd, LightsPageAfterAReadingShowsTheScheduleTheMarksAndTheOutl
     const ui::Rect r = box.Bounds();
     EXPECT_EQ(image.pixelColor(r.left + r.width / 2, r.top + r.height / 2), ToQColor(boxes[i - 1])) << "box " << i;
   }
+}
+
+// The user edits the schedule on the lights page between two readings: pulse 1
+// (outlet 1) starts an hour later, the intensity ramp is chosen and pulse 2
+// (outlet 2) is set a step dimmer. The next reading sends the new schedule and
+// writes it to the settings file.
+TEST_F(WindowEndToEnd, ScheduleEditedOnTheLightsPageReachesTheControllerAndTheSettingsFile) {
+  bus.AddUnit(1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
+  platform::SystemClock clock;
+  const int64_t start = platform::LocalSecondsFromFields(clock.Now()) / 10 * 10 - 600;
+  StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
+               "LightsOnTime: " + std::to_string(start) + " " + std::to_string(start) + " 0 0 0 0 0 0\r\n"
+               "LightsDuration: 36000 36000 0 0 0 0 0 0\r\n"
+               "LightsCheckMatrix: 100000010000000000000000000000000000000000000000\r\n");
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData; }, 30000));
+  EXPECT_EQ(bus.LightOnBits(), 0b11);
+  ASSERT_TRUE(RunUntil([&] { return w().cycle.Time2Go > 5; }, 10000));
+  const int64_t reading = w().schedule.ReadingIndex;
+
+  ClickLabel("LightsLabel");
+  ClickAt(*w().lightsPage.Time[1][0], 5);
+  ClickAt(w().Get<ui::RoundRectangle>("RampSelectBox"), 5);
+  ClickAt(*w().lightsPage.IntensityLabel[1], 15);
+  Screenshot("lights_page_edited");
+  ASSERT_EQ(w().schedule.ReadingIndex, reading) << "a reading came in the middle of the clicks";
+  EXPECT_EQ(w().settings.OnTime[0], start + 3600);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[1]->Text(), "9750");
+
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex > reading && !w().schedule.CollectingData; }, 30000));
+  const sim::LightState lights = bus.Lights();
+  EXPECT_FALSE(lights.outlets[0].on) << "pulse 1 starts in 50 minutes";
+  EXPECT_TRUE(lights.outlets[1].on);
+  EXPECT_EQ(lights.outlets[1].intensity, 9750);
+  const std::string settings = testing::ReadAll(folder.path() / "KRVSystem3 Settings.txt");
+  EXPECT_NE(settings.find("LightsOnTime: " + std::to_string(start + 3600) + " " + std::to_string(start) + " "),
+            std::string::npos)
+      << settings;
+  EXPECT_NE(settings.find("RampRapidSelect: Ramp\r\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Intensity: 10000 9750 10000 "), std::string::npos) << settings;
 }
 
 }  // namespace
