@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "protocol/time/text_compare.h"
 
@@ -130,8 +131,11 @@ std::vector<GridStep> GridPlan(bool typedReply, std::string_view showDataType) {
     if (EqualsIgnoringCase(showDataType, label.text)) return {{label.kind, ""}};
   }
   std::vector<GridStep> steps;
-  if (FindIgnoringCase(showDataType, "Rest") != std::string_view::npos) steps.insert(steps.end(), {{'R', "R"}, {}});
-  if (FindIgnoringCase(showDataType, "Position") != std::string_view::npos) steps.insert(steps.end(), {{'P', "P"}, {}});
+  for (const auto& [name, kind] : {std::pair{"Rest", 'R'}, std::pair{"Position", 'P'}}) {
+    if (FindIgnoringCase(showDataType, name) == std::string_view::npos) continue;
+    steps.push_back({kind, std::string(1, kind)});
+    steps.emplace_back();
+  }
   return steps;
 }
 
