@@ -29,11 +29,7 @@ class AcquisitionEndToEnd : public ::testing::Test, protected testing::PtyRig {
     window.settings.CommPort = "ZentravikHOBX";
   }
   void TearDown() override { window.Event_Close(); }
-  void Tick() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    clock.AdvanceMs(50);
-    window.MainTimer_Action();
-  }
+  void Tick() { PacedTick(); }
   // Ticks until the condition holds; false when it did not within the limit.
   bool TickUntil(const std::function<bool()>& done, int limit = 2000) {
     for (int i = 0; i < limit; ++i) {

@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
@@ -46,9 +44,7 @@ class DataMenuEndToEnd : public ::testing::Test, protected testing::PtyRig {
   }
 
   void Tick() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    clock.AdvanceMs(50);
-    window.MainTimer_Action();
+    PacedTick();
     desktop.SyncAll();
     QApplication::processEvents();
   }

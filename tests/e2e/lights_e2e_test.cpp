@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/pty_rig.h"
@@ -37,11 +35,7 @@ class LightsEndToEnd : public ::testing::Test, protected testing::PtyRig {
     ClickMatrixCell(window, 4, 1);
   }
   void TearDown() override { window.Event_Close(); }
-  void Tick() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    clock.AdvanceMs(50);
-    window.MainTimer_Action();
-  }
+  void Tick() { PacedTick(); }
   // Ticks until the reading of that index has been collected.
   bool ReadingDone(int64_t index) {
     for (int i = 0; i < 10000; ++i) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
@@ -31,6 +33,17 @@ struct PtyRig {
     if (!pty.Start()) return false;
     setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
     return true;
+  }
+
+  // One timer tick: 50 ms on the window's clock. While an exchange waits for
+  // bytes the tick also lets 50 ms of real time pass, so the simulator's
+  // silences are judged over the time the program gives them; other ticks
+  // pass at once.
+  void PacedTick() {
+    const bool awaitingBytes = window.cycle.State == AcquisitionState::WaitforData;
+    std::this_thread::sleep_for(std::chrono::milliseconds(awaitingBytes ? 50 : 1));
+    clock.AdvanceMs(50);
+    window.MainTimer_Action();
   }
 
   TempFolder folder;
