@@ -16,8 +16,6 @@ constexpr int64_t kPulseColumnPeriod = 8;
 constexpr int64_t kPulseColumnRamp = 11;
 constexpr int64_t kOutlets = 6;
 constexpr int64_t kLastUnitRow = 125;
-constexpr int kPlotPictureWidth = 2000;
-constexpr int kPlotPictureHeight = 1500;
 
 }  // namespace
 
@@ -66,8 +64,6 @@ void MainWindow::Event_Open() {
   }
   lights.LightMask = 0;
   for (int64_t outlet = 0; outlet < kOutlets; ++outlet) ShowHideLights(outlet);
-
-  exchange.PlotPicture = std::make_shared<ui::Picture>(kPlotPictureWidth, kPlotPictureHeight);
 
   schedule.ReadingIndex = 0;
   schedule.CollectingData = false;
