@@ -16,6 +16,13 @@ QSerialPort::Parity ToQt(platform::Parity parity) {
   return QSerialPort::NoParity;
 }
 
+std::optional<std::string> LocationIn(const std::vector<platform::ListedPort>& ports, const std::string& listedName) {
+  for (const platform::ListedPort& port : ports) {
+    if (port.name == listedName) return port.location;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<platform::ListedPort> QtSerialPort::Listing() const {
@@ -30,32 +37,36 @@ std::vector<platform::ListedPort> QtSerialPort::Listing() const {
 }
 
 std::vector<std::string> QtSerialPort::ListPorts() {
+  listed_ = Listing();
   std::vector<std::string> names;
-  for (const platform::ListedPort& port : Listing()) names.push_back(port.name);
+  for (const platform::ListedPort& port : listed_) names.push_back(port.name);
   return names;
+}
+
+std::optional<std::string> QtSerialPort::LocationOf(const std::string& listedName) const {
+  const std::optional<std::string> listed = LocationIn(listed_, listedName);
+  return listed ? listed : LocationIn(Listing(), listedName);
 }
 
 bool QtSerialPort::Open(const std::string& listedName, const platform::LineSettings& settings) {
   Close();
-  for (const platform::ListedPort& port : Listing()) {
-    if (port.name != listedName) continue;
-    port_.setPortName(QString::fromStdString(port.location));
-    if (!port_.open(QIODevice::ReadWrite)) return false;
-    const bool lineSet = port_.setBaudRate(settings.baud) &&
-                         port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
-                         port_.setParity(ToQt(settings.parity)) &&
-                         port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    if (!lineSet) {
-      Close();
-      return false;
-    }
-    // A pseudo-terminal refuses these; the line works without them.
-    port_.setFlowControl(QSerialPort::NoFlowControl);
-    port_.setDataTerminalReady(false);
-    port_.clearError();
-    return true;
+  const std::optional<std::string> location = LocationOf(listedName);
+  if (!location) return false;
+  port_.setPortName(QString::fromStdString(*location));
+  if (!port_.open(QIODevice::ReadWrite)) return false;
+  const bool lineSet = port_.setBaudRate(settings.baud) &&
+                       port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
+                       port_.setParity(ToQt(settings.parity)) &&
+                       port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+  if (!lineSet) {
+    Close();
+    return false;
   }
-  return false;
+  // A pseudo-terminal refuses these; the line works without them.
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  port_.setDataTerminalReady(false);
+  port_.clearError();
+  return true;
 }
 
 void QtSerialPort::Close() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QSerialPort>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/port_names.h"
 #include "platform/serial_port.h"
@@ -8,7 +11,10 @@
 namespace krv::qt {
 
 // The core's serial port on QSerialPort. It works without an event loop: reads
-// poll the device, writes are pushed out at once.
+// poll the device, writes are pushed out at once. Listing the system's ports
+// takes milliseconds on the window's thread, so a rescan lists them once: Open
+// finds the name in the listing ListPorts made, and lists afresh only for a
+// name that listing lacks.
 class QtSerialPort final : public platform::SerialPort {
  public:
   std::vector<std::string> ListPorts() override;
@@ -22,9 +28,11 @@ class QtSerialPort final : public platform::SerialPort {
 
  private:
   std::vector<platform::ListedPort> Listing() const;
+  std::optional<std::string> LocationOf(const std::string& listedName) const;
   bool Failed();
 
   QSerialPort port_;
+  std::vector<platform::ListedPort> listed_;
 };
 
 }  // namespace krv::qt
