@@ -1,6 +1,7 @@
 #include "qt_serial_port.h"
 
 #include <QSerialPortInfo>
+#include <QSocketNotifier>
 #include <cstdlib>
 
 namespace krv::qt {
@@ -66,7 +67,14 @@ bool QtSerialPort::Open(const std::string& listedName, const platform::LineSetti
   port_.setFlowControl(QSerialPort::NoFlowControl);
   port_.setDataTerminalReady(false);
   port_.clearError();
+  SilenceReadNotifier();
   return true;
+}
+
+void QtSerialPort::SilenceReadNotifier() {
+  for (QSocketNotifier* notifier : port_.findChildren<QSocketNotifier*>()) {
+    if (notifier->type() == QSocketNotifier::Read) notifier->setEnabled(false);
+  }
 }
 
 void QtSerialPort::Close() {
@@ -106,6 +114,7 @@ bool QtSerialPort::ReadAvailable(std::string& out) {
   if (!port_.isOpen()) return false;
   port_.waitForReadyRead(0);
   const QByteArray bytes = port_.readAll();
+  SilenceReadNotifier();  // reading switched it on again
   out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
   return !Failed();
 }

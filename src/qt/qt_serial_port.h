@@ -14,7 +14,9 @@ namespace krv::qt {
 // poll the device, writes are pushed out at once. Listing the system's ports
 // takes milliseconds on the window's thread, so a rescan lists them once: Open
 // finds the name in the listing ListPorts made, and lists afresh only for a
-// name that listing lacks.
+// name that listing lacks. The timer reads the port at its ticks, so the port's
+// read notifier stays off: on, it would wake the event loop for every byte that
+// arrives.
 class QtSerialPort final : public platform::SerialPort {
  public:
   std::vector<std::string> ListPorts() override;
@@ -29,6 +31,7 @@ class QtSerialPort final : public platform::SerialPort {
  private:
   std::vector<platform::ListedPort> Listing() const;
   std::optional<std::string> LocationOf(const std::string& listedName) const;
+  void SilenceReadNotifier();
   bool Failed();
 
   QSerialPort port_;

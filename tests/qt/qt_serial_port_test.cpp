@@ -1,7 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,25 +18,38 @@
 namespace krv::qt {
 namespace {
 
-// A pseudo-terminal with a link named as the port should be listed.
+// A pseudo-terminal with a link named as the port should be listed; the
+// device's side, and a second opening of the port's side that sees how many
+// bytes wait there unread.
 class Terminal {
  public:
   explicit Terminal(const std::filesystem::path& link) : link_(link) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) {
       std::filesystem::create_symlink(ptsname(master_), link_);
+      observer_ = open(ptsname(master_), O_RDONLY | O_NOCTTY | O_NONBLOCK);
     }
   }
   ~Terminal() {
+    if (observer_ >= 0) close(observer_);
     if (master_ >= 0) close(master_);
   }
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
   const std::filesystem::path& Link() const { return link_; }
+  bool Send(const std::string& bytes) const {
+    return write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  }
+  int Unread() const {
+    int count = -1;
+    ioctl(observer_, FIONREAD, &count);
+    return count;
+  }
 
  private:
   std::filesystem::path link_;
   int master_ = -1;
+  int observer_ = -1;
 };
 
 struct Rescan {
@@ -65,6 +82,29 @@ TEST(QtSerialPortRescan, OpensFromTheListingItMadeAndLooksUpOnlyANameItLacks) {
     EXPECT_EQ(port.IsOpen(), rescan.opens);
     port.Close();
   }
+  unsetenv("KRV_EXTRA_PORTS");
+}
+
+// Bytes wait in the terminal until the timer reads them: the event loop is not
+// woken for each byte that arrives.
+TEST(QtSerialPortReading, BytesWaitForTheReadThoughTheEventLoopRuns) {
+  testing::TempFolder folder;
+  const Terminal terminal(folder.path() / "SLAB_USBtoUART");
+  setenv("KRV_EXTRA_PORTS", terminal.Link().c_str(), 1);
+  QtSerialPort port;
+  ASSERT_TRUE(port.Open("SLAB_USBtoUART", {}));
+  for (const std::string bytes : {"\x80\x01", "\x81\x02\x03"}) {
+    ASSERT_TRUE(terminal.Send(bytes));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(terminal.Unread(), static_cast<int>(bytes.size()));
+    std::string read;
+    EXPECT_TRUE(port.ReadAvailable(read));
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(terminal.Unread(), 0);
+  }
+  port.Close();
   unsetenv("KRV_EXTRA_PORTS");
 }
 
