@@ -26,6 +26,7 @@
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
 #include "platform/clock.h"
+#include "protocol/link/frames.h"
 #include "timing/exchange_log.h"
 
 extern char** environ;
@@ -39,7 +40,6 @@ using namespace std::chrono_literals;
 constexpr int64_t kTickUs = 50'000;
 constexpr int64_t kLineBaud = 1200;
 constexpr int64_t kReplyDelayUs = 5'000;
-constexpr int64_t kReadBinBytes = 4;  // start, address, command, checksum
 constexpr auto kStartUpPause = 5s;
 // The reading intervals the settings file takes, in seconds.
 constexpr std::array<int64_t, 23> kIntervals = {1,   2,   3,   4,   5,   6,   10,  12,   15,   20,   30,   60,
@@ -213,7 +213,9 @@ int main(int argc, char** argv) {
   fs::create_directory(rig);
   fs::copy_file(program, rig / "KRVSystem3");
 
-  krv::bench::ExchangeLog log(kLineBaud, kReplyDelayUs, kReadBinBytes, kTickUs);
+  const auto requestBytes = static_cast<int64_t>(
+      krv::link::RequestFrame(krv::link::AddressByte(1), krv::link::RequestBody(krv::link::Request::ReadBin)).size());
+  krv::bench::ExchangeLog log(kLineBaud, kReplyDelayUs, requestBytes, kTickUs);
   krv::sim::InterfaceUnit bus(11);
   bus.AddUnits(1, monitors, {.kind = krv::sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
   bus.SetPacing({.fast = false, .lineBaud = kLineBaud, .replyDelayUs = kReplyDelayUs});
