@@ -17,6 +17,7 @@
 #include "app/screens/plot_window.h"
 #include "app/screens/window_design.h"
 #include "protocol/datafiles/running_totals.h"
+#include "protocol/lights/time_fields.h"
 #include "protocol/link/addresses.h"
 #include "protocol/link/data_rows.h"
 #include "protocol/settings/settings.h"
@@ -149,7 +150,24 @@ class MainWindow {
   // Applies the requested selections and redraws, last in every tick
   // (app/screens/display_refresh.cpp).
   void RefreshDisplay(bool refreshSingle);
+
+  // Data screen (screens/data_screen.cpp): shows or hides the single-monitor
+  // view and rebuilds its data-kind labels from the Acquire squares.
+  void ShowDataScreen(bool show);
+  void SetShowDataType();
+  bool ShowDataTypeLabel_MouseDown(ui::Label& label, int x, int y);
+
+  // Channel grid (screens/monitor_data.cpp). ShowMonitorRow draws one section
+  // of a data row from grid row `first` on and returns the next free grid row.
+  void ShowMonitorData(int64_t status);
+  int64_t ShowMonitorRow(int64_t row, std::string_view kind, std::string_view tag, int64_t first);
+  int64_t ShowMonitorRowBlank(int64_t gridRow);
+  bool PopupArrowLR_MouseDown(ui::PopupArrow& arrow, int x, int y);
+
+  // Totals view of test mode (screens/totals_view.cpp)
+  void ShowTotalsView();
   void TotalsReset();
+  bool TotalsLabel_MouseDown(ui::Label& label, int x, int y);
 
   // Selection labels (app/screens/selection_labels.cpp): each click only writes
   // the ...Next requests.
@@ -164,15 +182,6 @@ class MainWindow {
   void HelpLabel_Open(ui::Label& label);
   // Marks "Current Data" (live) or "Latest Reading" black and the other grey.
   void SetLiveFile(bool live);
-
-  // Data screen and its channel grid
-  void ShowDataScreen(bool show);
-  void SetShowDataType();
-  void ShowMonitorData(int64_t status);
-  // Draws a row group of the grid from grid row `first`; the next free row.
-  int64_t ShowMonitorRow(int64_t monitor, const std::string& kind, const std::string& tag, int64_t first);
-  // Clears grid row `row`; row + 1.
-  int64_t ShowMonitorRowBlank(int64_t row);
 
   // Frame handlers (screens/frame_handlers.cpp)
   bool QuitText_MouseDown(ui::Label& label, int x, int y);
@@ -199,28 +208,67 @@ class MainWindow {
   void ShowDataKinds();
   // Today's anchors of the pulse starts, as the settings take them (set by GetTime).
   prefs::StartAnchors PulseAnchors() const;
-  // Preferences page: shown (true) or left (false).
-  void ShowPrefScreen(bool show);
-  void ChangeMonRange(bool minSide, bool up);
   void ChangeMonSingle(bool up, bool stepIt);
+
+  // Preferences page (app/prefs/): each handler writes its own label at once;
+  // bringing the page up writes them all.
+  void ShowPrefScreen(bool show);
+  void ShowUpdateInt();
+  void ShowTapInterval();
+  bool MonRangeText_MouseDown(ui::Label& label, int x, int y);
+  void MonRangeText_MouseUp(ui::Label& label, int x, int y);
+  void ChangeMonRange(bool minSide, bool up);
+  bool UpdIntText_MouseDown(ui::Label& label, int x, int y);
+  bool TapCountLabel_MouseDown(ui::Label& label, int x, int y);
+  bool TapIntLabel_MouseDown(ui::Label& label, int x, int y);
+  bool TapNowLabel_MouseDown(ui::Label& label, int x, int y);
+  // The one handler of the twelve data-kind squares.
+  bool DataKindSquare_MouseDown(ui::RoundRectangle& square, int x, int y);
 
   // ---- Lights and environment control (lights/)
 
   // Light schedule (lights/light_timing.cpp)
   void ValidateLightTiming();
   void ShowHideLights(int64_t outlet);
-  void ShowTime(int64_t value, int64_t column, int64_t row);
-  void ChangeTime(int64_t index, bool up);
-  void ChangeIntensityText(int64_t code, bool up);
   void SetLightStatus(int64_t status, int64_t bits);
-  void GenerateTemp(int64_t temperature, int64_t monitor);
   void GenerateLights();
   void tsTransmitLights();
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
-  // Lights page: shown (true) or left (false).
+
+  // Lights page display (app/lights/lights_page_display.cpp): the page shown
+  // (true) or left (false); the four times of every pulse row; one value's
+  // time fields from its first column (0, 4, 8, 11), writing changed texts only;
+  // the squares, headings and fields of the intensity option.
   void ShowLightScreen(bool show);
+  void ShowPulseTimes();
+  void ShowTime(int64_t value, int64_t column, int64_t row);
+  void ShowHidePXDSettings();
+
+  // Lights page editing (app/lights/lights_page_editing.cpp): one step of a time
+  // field (index 1..120) or of an intensity or rapid field (MouseGo code
+  // 141..150), at the press and at every repeat of the timer.
+  bool TimeT_MouseDown(ui::Label& label, int x, int y);
+  void TimeT_MouseUp(ui::Label& label, int x, int y);
+  void ChangeTime(int64_t index, bool up);
+  bool RanPerT_MouseDown(ui::Label& label, int x, int y);
+  bool SigmaText_MouseDown(ui::Label& label, int x, int y);
+  bool RampSelectBox_MouseDown(ui::RoundRectangle& box, int x, int y);
+  bool RapidSelectBox_MouseDown(ui::RoundRectangle& box, int x, int y);
+  bool IntensityLabelT_MouseDown(ui::Label& label, int x, int y);
+  void IntensityLabelT_MouseUp(ui::Label& label, int x, int y);
+  void ChangeIntensityText(int64_t code, bool up);
+
+  // Temperature regulation in test mode (app/lights/temperature_control.cpp):
+  // once per reading, before the pulse generation.
+  bool TempCon_MouseDown(ui::Label& label, int x, int y);
+  bool TempSet_MouseDown(ui::Label& label, int x, int y);
+  void GenerateTemp(int64_t temperature, int64_t monitor);
+
+  // Pulse-by-outlet matrix (lights/matrix_cells.cpp)
+  void ChannelCheckBoxT_Paint(ui::Canvas& cell, ui::Graphics& g, const std::vector<ui::Rect>& areas);
+  bool ChannelCheckBoxT_MouseDown(ui::Canvas& cell, int x, int y);
 
   // ---- Help viewer (app/help/)
   // Shows the one help window: made on first use, made again as new after the
@@ -247,6 +295,8 @@ class MainWindow {
   void KeepReply(DecodedReply reply);
   PlotWindow& UsePlotWindow();
   void PlotDumpSamples();
+  std::array<int64_t, 8>& PulseTimes(lights::TimeValue value);
+  void ToggleIntensityOption(std::string_view word);
 
   std::unique_ptr<PlotWindow> plotWindow_;
   std::unique_ptr<HelpWindow> helpWindow_;

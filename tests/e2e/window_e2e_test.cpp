@@ -14,7 +14,10 @@
 #include "app/screens/status_colors.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
+#include "platform/clock.h"
+#include "protocol/lights/outlet_status.h"
 #include "protocol/link/status_codes.h"
+#include "qt/mouse_events.h"
 #include "qt/program.h"
 #include "support/temp_folder.h"
 
@@ -64,14 +67,14 @@ class WindowEndToEnd : public ::testing::Test {
   }
 
   void ClickLabel(const std::string& name) {
-    const ui::Rect r = w().Get<ui::Label>(name).Bounds();
-    const QPoint at(r.left + r.width / 2, r.top + r.height / 2);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
-                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(widget, &event);
-    }
+    const ui::Label& label = w().Get<ui::Label>(name);
+    ClickAt(label, label.Height() / 2);
     ASSERT_TRUE(NextTicks());
+  }
+  // A press and release through the widget, `y` pixels below the control's top.
+  void ClickAt(const ui::Control& control, int y) {
+    const ui::Rect r = control.Bounds();
+    qt::ClickAt(*widget, QPoint(r.left + r.width / 2, r.top + y));
   }
   void TypeKey(Qt::Key key, const QString& text) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -187,6 +190,89 @@ TEST_F(WindowEndToEnd, TestModeUnlocksFromTheLightsPage) {
   EXPECT_TRUE(w().cycle.TestMode.On());
   EXPECT_TRUE(Seen("TempCon"));
   EXPECT_TRUE(Seen("TempSet"));
+}
+
+
+// A user's light schedule in the settings file, around this machine's time:
+// pulse 1 ramping on outlet 1, pulse 2 on outlets 5 ("+") and 6 ("x"), pulse 3
+// on outlets 2 and 6 ("x"), pulse 4 still to come on outlet 3. After the second
+// reading the outlet boxes show what the first one switched on, and the lights
+// page shows the schedule and the matrix.
+TEST_F(WindowEndToEnd, LightsPageAfterAReadingShowsTheScheduleTheMarksAndTheOutlets) {
+  bus.AddUnit(1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
+  platform::SystemClock clock;
+  const int64_t now = platform::LocalSecondsFromFields(clock.Now()) / 10 * 10;
+  const int64_t starts[] = {now - 600, now - 3600, now - 7200, now + 3600, now, now, now, now};
+  std::string onTimes;
+  for (const int64_t start : starts) onTimes += " " + std::to_string(start);
+  StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
+               "LightsOnTime:" + onTimes + "\r\n"
+               "LightsDuration: 36000 72000 432000 36000 432000 432000 432000 432000\r\n"
+               "LightsCheckMatrix: 100000000012020002001000000000000000000000000000\r\n"
+               "RandomPeriodFlags: 00120000\r\nRandomSigma: 20\r\nRampRapidSelect: Ramp\r\n"
+               "Intensity: 5000 10000 8000 10000 10000 10000 10000 10000\r\n"
+               "RampTime: 12000 0 6000 0 0 0 0 0\r\n");
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 2 && !w().schedule.CollectingData; }, 40000));
+  EXPECT_EQ(bus.LightOnBits(), 0b110011);
+  ClickLabel("LightsLabel");
+  const QImage image = Screenshot("lights_page");
+  EXPECT_EQ(w().Get<ui::PagePanel>("MainPanel").Value(), 2);
+
+  // Outlet 2 carries "x" for pulse 3: the cross's centre is drawn; its pulse-1 cell is empty.
+  const ui::Rect cross = w().lightsPage.ChannelCheckBox[1][2]->Bounds();
+  EXPECT_EQ(image.pixelColor(cross.left + 4, cross.top + 4), QColor(Qt::black));
+  const ui::Rect empty = w().lightsPage.ChannelCheckBox[1][0]->Bounds();
+  EXPECT_NE(image.pixelColor(empty.left + 4, empty.top + 4), QColor(Qt::black));
+  // Outlets 1 to 6 as the second reading's reply gave them; outlet 4 is not in use.
+  const ui::Color boxes[] = {lights::kOutletOn, lights::kOutletOn, lights::kOutletOff, 0, lights::kOutletOn, lights::kOutletOn};
+  for (int64_t i = 1; i <= 6; ++i) {
+    const ui::RoundRectangle& box = *w().lightsPage.LightBox[i];
+    EXPECT_EQ(box.Seen(), i != 4) << "box " << i;
+    if (!box.Seen()) continue;
+    const ui::Rect r = box.Bounds();
+    EXPECT_EQ(image.pixelColor(r.left + r.width / 2, r.top + r.height / 2), ToQColor(boxes[i - 1])) << "box " << i;
+  }
+}
+
+// The user edits the schedule on the lights page between two readings: pulse 1
+// (outlet 1) starts an hour later, the intensity ramp is chosen and pulse 2
+// (outlet 2) is set a step dimmer. The next reading sends the new schedule and
+// writes it to the settings file.
+TEST_F(WindowEndToEnd, ScheduleEditedOnTheLightsPageReachesTheControllerAndTheSettingsFile) {
+  bus.AddUnit(1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
+  platform::SystemClock clock;
+  const int64_t start = platform::LocalSecondsFromFields(clock.Now()) / 10 * 10 - 600;
+  StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
+               "LightsOnTime: " + std::to_string(start) + " " + std::to_string(start) + " 0 0 0 0 0 0\r\n"
+               "LightsDuration: 36000 36000 0 0 0 0 0 0\r\n"
+               "LightsCheckMatrix: 100000010000000000000000000000000000000000000000\r\n");
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData; }, 30000));
+  EXPECT_EQ(bus.LightOnBits(), 0b11);
+  ASSERT_TRUE(RunUntil([&] { return w().cycle.Time2Go > 5; }, 10000));
+  const int64_t reading = w().schedule.ReadingIndex;
+
+  ClickLabel("LightsLabel");
+  ClickAt(*w().lightsPage.Time[1][0], 5);
+  ClickAt(w().Get<ui::RoundRectangle>("RampSelectBox"), 5);
+  ClickAt(*w().lightsPage.IntensityLabel[1], 15);
+  Screenshot("lights_page_edited");
+  ASSERT_EQ(w().schedule.ReadingIndex, reading) << "a reading came in the middle of the clicks";
+  EXPECT_EQ(w().settings.OnTime[0], start + 3600);
+  EXPECT_EQ(w().lightsPage.IntensityLabel[1]->Text(), "9750");
+
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex > reading && !w().schedule.CollectingData; }, 30000));
+  const sim::LightState lights = bus.Lights();
+  EXPECT_FALSE(lights.outlets[0].on) << "pulse 1 starts in 50 minutes";
+  EXPECT_TRUE(lights.outlets[1].on);
+  EXPECT_EQ(lights.outlets[1].intensity, 9750);
+  const std::string settings = testing::ReadAll(folder.path() / "KRVSystem3 Settings.txt");
+  EXPECT_NE(settings.find("LightsOnTime: " + std::to_string(start + 3600) + " " + std::to_string(start) + " "),
+            std::string::npos)
+      << settings;
+  EXPECT_NE(settings.find("RampRapidSelect: Ramp\r\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Intensity: 10000 9750 10000 "), std::string::npos) << settings;
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ TEST(LabelFit, RunTimeTextsFitTheirBoxes) {
       {"IntensityHeadingLabel", "Intensity"},
       {"Time2GoLabel", "Next Reading in:"},
       {"Time2GoUnit", "minutes"},
+      {"MonRangeText", "120 to 120"},
+      {"UpdIntText", "60 minutes"},
+      {"UpdIntText", "30 seconds"},
+      {"UplinkDelayLabel", "Uplink delay: 10.0 sec"},
   };
   for (const auto& c : cases) {
     const auto& label = w.Get<ui::Label>(c.label);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/mouse_events.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_graphics.h"
 #include "support/window_fixture.h"
@@ -56,12 +57,6 @@ const std::vector<ui::EventHook<Owner>> kHooks = {
     ui::OnAction("Ticker", &Owner::Ticker_Action),
     ui::OnPaint("Plot", &Owner::Plot_Paint),
 };
-
-void SendMouse(QWidget& widget, QEvent::Type type, QPoint at) {
-  QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton,
-                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &event);
-}
 
 class HostedWindow : public ::testing::Test {
  protected:

@@ -115,10 +115,11 @@ class TypedMonitor final : public Unit {
  public:
   using Unit::Unit;
 
+  // At least a chance of one per beam, so a short bus still shows activity.
   void Accrue(int64_t steps) override {
     for (size_t i = 0; i < 512; ++i) {
-      moves_.running[i] += Random(steps / 8 + 1);
-      counts_.running[i] += Random(steps / 8 + 1);
+      moves_.running[i] += Random(steps / 8 + 2);
+      counts_.running[i] += Random(steps / 8 + 2);
     }
   }
   void Broadcast(uint8_t command, std::string_view arguments) override {

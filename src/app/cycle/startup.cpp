@@ -10,10 +10,6 @@ constexpr const char* kProgramName = "KRVSystem3";
 constexpr const char* kDataFolderName = "KRVSystem3Data";
 constexpr int64_t kTimerPeriodMs = 50;
 
-constexpr int64_t kPulseColumnStart = 0;
-constexpr int64_t kPulseColumnDuration = 4;
-constexpr int64_t kPulseColumnPeriod = 8;
-constexpr int64_t kPulseColumnRamp = 11;
 constexpr int64_t kOutlets = 6;
 constexpr int64_t kLastUnitRow = 125;
 
@@ -56,12 +52,7 @@ void MainWindow::Event_Open() {
 
   ReadWriteSettingFile(false);
   ValidateLightTiming();
-  for (int64_t pulse = 0; pulse < static_cast<int64_t>(settings.OnTime.size()); ++pulse) {
-    ShowTime(settings.OnTime[pulse], kPulseColumnStart, pulse);
-    ShowTime(settings.Duration[pulse], kPulseColumnDuration, pulse);
-    ShowTime(settings.Period[pulse], kPulseColumnPeriod, pulse);
-    ShowTime(settings.RampTime[pulse], kPulseColumnRamp, pulse);
-  }
+  ShowPulseTimes();
   lights.LightMask = 0;
   for (int64_t outlet = 0; outlet < kOutlets; ++outlet) ShowHideLights(outlet);
 

@@ -20,12 +20,23 @@ inline constexpr std::array<int64_t, 32> BitMask = [] {
   return bits;
 }();
 
-// The outlets in use, the light requests and today's anchors of the pulse starts.
+// The outlets in use, the light requests, the outlet plan of the coming
+// interval and today's anchors of the pulse starts.
 struct LightsState {
   int64_t LightMask = 0;
   int64_t LightMaskNext = 0;
   bool TransmitLights = false;
+  bool SendRamp = false;
   bool OntimeChange = false;
+  // Outlet k + 1 in the coming interval; times in tenths of a second.
+  std::array<bool, 6> OnLamp{};
+  std::array<int64_t, 6> Lamp2Go{};
+  std::array<int64_t, 6> RampChannel{};
+  std::array<int64_t, 6> IntensityChannel{};
+  // The deviate each pulse used last and the latest of each kind.
+  std::array<double, 8> MyLastRandom{};
+  double LastRandomGaussian = 0;
+  double LastRandomUniform = 0;
   int64_t TimeofToday = 0;
   int64_t OnTimeMin = 0;
   int64_t OnTimeMax = 0;

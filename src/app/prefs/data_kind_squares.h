@@ -28,6 +28,11 @@ inline constexpr std::array<KindSquare, 12> kKindSquares = {{
     {"ExportCh12Box", &link::DataChoice::ch12},
 }};
 
+// "Ch 4" and "Ch 1+2" are only stored and restored: no choice of data reads them.
+inline bool StoredOnly(const KindSquare& square) {
+  return square.kind == &link::DataChoice::ch4 || square.kind == &link::DataChoice::ch12;
+}
+
 // A check square's fill shows its state: white off, any other fill on.
 inline constexpr unsigned kSquareOff = 0xFFFFFF;
 inline constexpr unsigned kSquareOn = 0x808080;

@@ -13,7 +13,7 @@ constexpr const char* kSettingsFileName = "KRVSystem3 Settings.txt";
 
 using Message = std::optional<std::string>;
 
-// A label that the lights page has not built yet cannot carry its value.
+// The lights page is created before the settings are read; a missing label is a design error.
 ui::Label& Existing(ui::Label* label) {
   if (label == nullptr) throw ui::ControlLookupError("a lights-page label is missing");
   return *label;

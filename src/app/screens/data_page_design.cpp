@@ -33,7 +33,8 @@ const DesignGroup& DataPageDesign() {
           },
       .hooks =
           {
-
+              ui::OnMouseDown("ShowDataTypeLabel", &MainWindow::ShowDataTypeLabel_MouseDown),
+              ui::OnMouseDown("PopupArrowLR", &MainWindow::PopupArrowLR_MouseDown),
           },
   };
   return group;

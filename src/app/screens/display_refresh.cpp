@@ -12,7 +12,6 @@ namespace {
 constexpr int64_t kOutlets = 6;
 constexpr int64_t kPulses = 8;
 constexpr int64_t kStartTimeColumn = 0;
-constexpr int64_t kLastGridRow = 8;
 // The data screen shows the monitor's status in the first status box.
 constexpr int64_t kSingleMonitorBox = 1;
 
@@ -99,15 +98,6 @@ void RedrawStatusScreen(MainWindow& w) {
   for (int64_t m = w.settings.MonitorMin; m <= w.settings.MonitorMax; ++m) w.SetBoxColor(m, w.rows.MonitorStatus[ShownRow(w, m)]);
 }
 
-void RedrawTotalsView(MainWindow& w) {
-  w.SetBoxColor(kSingleMonitorBox, 0);
-  int64_t row = w.ShowMonitorRow(w.display.MonSingle, "T", "T", 1);
-  while (row <= kLastGridRow) row = w.ShowMonitorRowBlank(row);
-  w.Get<ui::Label>("TotalsLabel")
-      .SetText("R " + std::to_string(w.totals.TotalBins) + "  ST " + std::to_string(w.totals.TotalStatus[w.display.MonSingle]) + "  LS " +
-               std::to_string(w.totals.TotalLightSensor[w.display.MonSingle]));
-}
-
 void RedrawDataScreen(MainWindow& w) {
   const int64_t status = w.rows.MonitorStatus[ShownRow(w, w.display.MonSingle)];
   w.SetBoxColor(kSingleMonitorBox, status);
@@ -121,7 +111,7 @@ void RedrawDataPage(MainWindow& w) {
   if (w.display.AllFlag) {
     RedrawStatusScreen(w);
   } else if (w.cycle.TestMode.On() && EqualsIgnoringCase(w.controls.DataSelectMenu.Text(), "Totals")) {
-    RedrawTotalsView(w);
+    w.ShowTotalsView();
   } else {
     RedrawDataScreen(w);
   }

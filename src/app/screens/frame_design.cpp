@@ -61,6 +61,7 @@ const DesignGroup& FrameDesign() {
               ui::OnAction("MainTimer", &MainWindow::MainTimer_Action),
               ui::OnMouseDown("MaxTicksText", &MainWindow::MaxTicksText_MouseDown),
               ui::OnOpen("ChannelSelectMenu", &MainWindow::ChannelSelectMenu_Open),
+              ui::OnMouseDown("TotalsLabel", &MainWindow::TotalsLabel_MouseDown),
           },
   };
   return group;

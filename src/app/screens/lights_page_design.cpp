@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "app/screens/window_design.h"
 
 namespace krv {
@@ -70,7 +71,21 @@ const DesignGroup& LightsPageDesign() {
               Canvas("ChannelGroupBoxT", 415, 166, 8),
               Canvas("ChannelCheckBoxT", 415, 155, 10),
           },
-      .hooks = {},
+      .hooks =
+          {
+              ui::OnMouseDown("SigmaText", &MainWindow::SigmaText_MouseDown),
+              ui::OnMouseDown("RanPerT", &MainWindow::RanPerT_MouseDown),
+              ui::OnMouseDown("TimeT", &MainWindow::TimeT_MouseDown),
+              ui::OnMouseUp("TimeT", &MainWindow::TimeT_MouseUp),
+              ui::OnMouseDown("TempCon", &MainWindow::TempCon_MouseDown),
+              ui::OnMouseDown("TempSet", &MainWindow::TempSet_MouseDown),
+              ui::OnMouseDown("RapidSelectBox", &MainWindow::RapidSelectBox_MouseDown),
+              ui::OnMouseDown("RampSelectBox", &MainWindow::RampSelectBox_MouseDown),
+              ui::OnMouseDown("IntensityLabelT", &MainWindow::IntensityLabelT_MouseDown),
+              ui::OnMouseUp("IntensityLabelT", &MainWindow::IntensityLabelT_MouseUp),
+              ui::OnPaint("ChannelCheckBoxT", &MainWindow::ChannelCheckBoxT_Paint),
+              ui::OnMouseDown("ChannelCheckBoxT", &MainWindow::ChannelCheckBoxT_MouseDown),
+          },
   };
   return group;
 }

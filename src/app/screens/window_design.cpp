@@ -5,7 +5,7 @@ namespace krv {
 ui::WindowRecord MainWindowRecord() { return {.title = "KRVSystem3", .width = 720, .height = 435}; }
 
 std::vector<const DesignGroup*> MainWindowDesign() {
-  return {&PanelDesign(), &FrameDesign(), &DataPageDesign(), &SelectionLabelsDesign(), &PendingPrefsDesign(), &PortListDesign(), &DataKindSquaresDesign(), &UplinkDelayDesign(),
+  return {&PanelDesign(), &FrameDesign(), &DataPageDesign(), &SelectionLabelsDesign(), &PrefsPageDesign(),
           &LightsPageDesign()};
 }
 

@@ -35,15 +35,8 @@ const DesignGroup& DataPageDesign();
 // The handlers of the selection labels (app/screens/selection_labels.cpp).
 const DesignGroup& SelectionLabelsDesign();
 
-// The data-kind check squares of the preferences page (data_kind_squares_design.cpp).
-const DesignGroup& DataKindSquaresDesign();
-
-// The serial-port list of the preferences page (port_list_design.cpp).
-const DesignGroup& PortListDesign();
-// The preferences page's controls not built yet (pending_prefs_design.cpp).
-const DesignGroup& PendingPrefsDesign();
-// The uplink-delay estimate of the preferences page (uplink_delay_design.cpp).
-const DesignGroup& UplinkDelayDesign();
+// The preferences page (app/prefs/prefs_page_design.cpp).
+const DesignGroup& PrefsPageDesign();
 
 // The lights page (lights_page_design.cpp).
 const DesignGroup& LightsPageDesign();

@@ -57,10 +57,6 @@ std::string Body(LightFrame frame, const TransmitState& state) {
 
 }  // namespace
 
-std::string_view StateName(ChainNext next) {
-  return next == ChainNext::TransmitLights ? "TransmitLights" : "CheckStatus";
-}
-
 std::string OutletSwitchBody(const OutletPlan& outlets, size_t firstOutlet) {
   // The command's bit 3 tells the group, bits 0-2 which of its outlets are on.
   auto offset = static_cast<uint8_t>(firstOutlet == 0 ? 0 : 8);

@@ -14,7 +14,6 @@ enum class LightFrame { Outlets1to3, Ramp, Rapid, Outlets4to6 };
 // The state the machine returns to when a frame's exchange ends: the next
 // frame of the chain, or the end of the chain.
 enum class ChainNext { TransmitLights, CheckStatus };
-std::string_view StateName(ChainNext next);
 
 // What the transmit step reads of the light state.
 struct TransmitState {

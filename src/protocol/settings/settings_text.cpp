@@ -5,16 +5,14 @@
 #include "protocol/lights/light_schedule.h"
 #include "protocol/time/text_compare.h"
 #include "protocol/time/text_number.h"
+#include "protocol/settings/page_steps.h"
+#include "protocol/settings/step_lists.h"
 
 namespace krv::prefs {
 
 namespace {
 
-constexpr std::array<int64_t, 23> kReadingIntervals = {1,   2,   3,   4,   5,   6,   10,  12,   15,   20,   30,  60,
-                                                       120, 180, 240, 300, 360, 600, 720, 900, 1200, 1800, 3600};
 constexpr int64_t kDefaultInterval = 1800;
-constexpr int64_t kMaxMonitor = 120;
-constexpr int64_t kMaxTapCount = 10;
 constexpr int64_t kMinTapInterval = 60;
 constexpr int64_t kMaxTapInterval = 3600;
 

@@ -125,6 +125,7 @@ TEST_F(DisplayRefresh, TwoBankRequestsBetweenTwoTicksGiveOneRedraw) {
 
 TEST_F(DisplayRefresh, ADataKindDifferingOnlyInCaseIsNoChange) {
   Start(2, 2);
+  w.settings.DataKinds.counts = true;  // offered, so the data screen keeps it
   w.display.AllFlagNext = false;
   w.display.ShowDataTypeNext = "Counts";
   Tick();

@@ -162,8 +162,8 @@ TEST(LightChainTest, EachStepClearsOnlyTheFlagOfItsFrame) {
   EXPECT_TRUE(steps[1].clearsSendRamp);
   EXPECT_FALSE(steps[2].clearsTransmitLights);
   EXPECT_FALSE(steps[2].clearsSendRamp);
-  EXPECT_EQ(StateName(steps[0].next), "TransmitLights");
-  EXPECT_EQ(StateName(steps[2].next), "CheckStatus");
+  EXPECT_EQ(steps[0].next, ChainNext::TransmitLights);
+  EXPECT_EQ(steps[2].next, ChainNext::CheckStatus);
 }
 
 TEST(LightChainTest, RampFrameForAllSixCarriesEveryOutletInOrder) {
