@@ -72,9 +72,12 @@ bool QtSerialPort::Open(const std::string& listedName, const platform::LineSetti
 }
 
 void QtSerialPort::SilenceReadNotifier() {
-  for (QSocketNotifier* notifier : port_.findChildren<QSocketNotifier*>()) {
-    if (notifier->type() == QSocketNotifier::Read) notifier->setEnabled(false);
+  if (!readNotifier_) {
+    for (QSocketNotifier* notifier : port_.findChildren<QSocketNotifier*>()) {
+      if (notifier->type() == QSocketNotifier::Read) readNotifier_ = notifier;
+    }
   }
+  if (readNotifier_) readNotifier_->setEnabled(false);
 }
 
 void QtSerialPort::Close() {
@@ -113,9 +116,13 @@ bool QtSerialPort::Write(std::string_view bytes) {
 bool QtSerialPort::ReadAvailable(std::string& out) {
   if (!port_.isOpen()) return false;
   port_.waitForReadyRead(0);
-  const QByteArray bytes = port_.readAll();
-  SilenceReadNotifier();  // reading switched it on again
-  out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+  // Only what the port holds: a read asking for more would switch the notifier on again.
+  const qint64 held = port_.bytesAvailable();
+  if (held > 0) {
+    const QByteArray bytes = port_.read(held);
+    out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+  }
+  SilenceReadNotifier();
   return !Failed();
 }
 

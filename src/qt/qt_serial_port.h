@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,8 @@ class QtSerialPort final : public platform::SerialPort {
   bool Failed();
 
   QSerialPort port_;
+  // Made by the port when it opens, gone when it closes.
+  QPointer<QSocketNotifier> readNotifier_;
   std::vector<platform::ListedPort> listed_;
 };
 
