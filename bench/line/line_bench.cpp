@@ -1,13 +1,12 @@
 // Acquires from the simulated bus on a pseudo-terminal at the real line speed,
 // through the program's serial port, clock and file writer, with the timer's
 // 50 ms tick. Prints, as "name value" lines: the cycle time of one reading of N
-// monitors, the time its bytes need on the wire plus the two silent ticks that
-// end each exchange, their ratio, the CPU share of the acquiring thread and the
-// resident memory.
+// monitors, the time from the first monitor's request to the last against the
+// tick-exact floor and the byte-time minimum (timing/exchange_log.h), the CPU
+// share of the acquiring thread and the resident memory.
 // Usage: krv_line_bench [monitors, default 120]
 #include <QCoreApplication>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "qt/qt_serial_port.h"
+#include "timing/exchange_log.h"
 
 namespace {
 
@@ -78,15 +78,13 @@ int main(int argc, char** argv) {
       << "Update Interval: " << kInterval << "\r\nMonitor Min: 1\r\nMonitor Max: " << monitors
       << "\r\nComm Port: ZentravikHOBX\r\n";
 
+  const auto requestBytes = static_cast<int64_t>(
+      krv::link::RequestFrame(krv::link::AddressByte(1), krv::link::RequestBody(krv::link::Request::ReadBin)).size());
+  krv::bench::ExchangeLog log(kLineBaud, kReplyDelayUs, requestBytes, kTickMs * 1000);
   krv::sim::InterfaceUnit bus(11);
   bus.AddUnits(1, monitors, {.kind = krv::sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
   bus.SetPacing({.fast = false, .lineBaud = kLineBaud, .replyDelayUs = kReplyDelayUs});
-  // The units' answers during the reading, as the simulator sent them (from its thread).
-  std::atomic<bool> measuring{false};
-  std::atomic<int64_t> answerUs{0};
-  bus.SetReportSink([&](const krv::sim::Report& report) {
-    if (measuring) answerUs += static_cast<int64_t>(report.wire.size()) * 10'000'000 / kLineBaud + kReplyDelayUs;
-  });
+  bus.SetReportSink([&log](const krv::sim::Report& report) { log.Add(report); });
   krv::sim::PtyLink pty(bus, folder / "SLAB_USBtoUART");
   if (!pty.Start()) return 1;
   setenv("KRV_EXTRA_PORTS", (folder / "SLAB_USBtoUART").c_str(), 1);
@@ -108,24 +106,18 @@ int main(int argc, char** argv) {
     if (!collecting && window.schedule.CollectingData) {
       start = Clock::now();
       cpuStart = ThreadCpuSeconds();
-      measuring = true;
     }
     if (collecting && !window.schedule.CollectingData) break;
     collecting = window.schedule.CollectingData;
   }
   const double cycle = std::chrono::duration<double>(Clock::now() - start).count();
   const double cpu = ThreadCpuSeconds() - cpuStart;
-  // The bin start and one read per monitor, each request echoed while it is sent.
-  const int64_t exchanges = monitors + 1;
-  const auto requestBytes = static_cast<int64_t>(
-      krv::link::RequestFrame(krv::link::AddressByte(1), krv::link::RequestBody(krv::link::Request::ReadBin)).size());
-  const int64_t wireUs = answerUs + exchanges * requestBytes * 10'000'000 / kLineBaud;
-  const double required = static_cast<double>(wireUs) / 1e6 + static_cast<double>(exchanges) * 2 * kTickMs / 1000.0;
+  const krv::bench::CycleFigures exchanges = log.Figures();
 
   std::printf("monitors %d\n", monitors);
   std::printf("cycle_s %.2f\n", cycle);
-  std::printf("wire_and_silence_s %.2f\n", required);
-  std::printf("cycle_ratio %.3f\n", cycle / required);
+  std::printf("cycle_per_tick_floor %.4f\n", exchanges.cycleS / exchanges.tickFloorS);
+  std::printf("cycle_per_byte_time %.3f\n", exchanges.cycleS / exchanges.byteTimeS);
   std::printf("cpu_percent %.3f\n", 100.0 * cpu / cycle);
   std::printf("rss_mb %.1f\n", static_cast<double>(StatusKb("VmRSS:")) / 1024.0);
   std::printf("peak_rss_mb %.1f\n", static_cast<double>(StatusKb("VmHWM:")) / 1024.0);

@@ -1,6 +1,7 @@
 #include "qt_serial_port.h"
 
 #include <QSerialPortInfo>
+#include <QSocketNotifier>
 #include <cstdlib>
 
 namespace krv::qt {
@@ -14,6 +15,13 @@ QSerialPort::Parity ToQt(platform::Parity parity) {
     case platform::Parity::None: break;
   }
   return QSerialPort::NoParity;
+}
+
+std::optional<std::string> LocationIn(const std::vector<platform::ListedPort>& ports, const std::string& listedName) {
+  for (const platform::ListedPort& port : ports) {
+    if (port.name == listedName) return port.location;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -30,32 +38,46 @@ std::vector<platform::ListedPort> QtSerialPort::Listing() const {
 }
 
 std::vector<std::string> QtSerialPort::ListPorts() {
+  listed_ = Listing();
   std::vector<std::string> names;
-  for (const platform::ListedPort& port : Listing()) names.push_back(port.name);
+  for (const platform::ListedPort& port : listed_) names.push_back(port.name);
   return names;
+}
+
+std::optional<std::string> QtSerialPort::LocationOf(const std::string& listedName) const {
+  const std::optional<std::string> listed = LocationIn(listed_, listedName);
+  return listed ? listed : LocationIn(Listing(), listedName);
 }
 
 bool QtSerialPort::Open(const std::string& listedName, const platform::LineSettings& settings) {
   Close();
-  for (const platform::ListedPort& port : Listing()) {
-    if (port.name != listedName) continue;
-    port_.setPortName(QString::fromStdString(port.location));
-    if (!port_.open(QIODevice::ReadWrite)) return false;
-    const bool lineSet = port_.setBaudRate(settings.baud) &&
-                         port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
-                         port_.setParity(ToQt(settings.parity)) &&
-                         port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    if (!lineSet) {
-      Close();
-      return false;
-    }
-    // A pseudo-terminal refuses these; the line works without them.
-    port_.setFlowControl(QSerialPort::NoFlowControl);
-    port_.setDataTerminalReady(false);
-    port_.clearError();
-    return true;
+  const std::optional<std::string> location = LocationOf(listedName);
+  if (!location) return false;
+  port_.setPortName(QString::fromStdString(*location));
+  if (!port_.open(QIODevice::ReadWrite)) return false;
+  const bool lineSet = port_.setBaudRate(settings.baud) &&
+                       port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
+                       port_.setParity(ToQt(settings.parity)) &&
+                       port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+  if (!lineSet) {
+    Close();
+    return false;
   }
-  return false;
+  // A pseudo-terminal refuses these; the line works without them.
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  port_.setDataTerminalReady(false);
+  port_.clearError();
+  SilenceReadNotifier();
+  return true;
+}
+
+void QtSerialPort::SilenceReadNotifier() {
+  if (!readNotifier_) {
+    for (QSocketNotifier* notifier : port_.findChildren<QSocketNotifier*>()) {
+      if (notifier->type() == QSocketNotifier::Read) readNotifier_ = notifier;
+    }
+  }
+  if (readNotifier_) readNotifier_->setEnabled(false);
 }
 
 void QtSerialPort::Close() {
@@ -94,8 +116,13 @@ bool QtSerialPort::Write(std::string_view bytes) {
 bool QtSerialPort::ReadAvailable(std::string& out) {
   if (!port_.isOpen()) return false;
   port_.waitForReadyRead(0);
-  const QByteArray bytes = port_.readAll();
-  out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+  // Only what the port holds: a read asking for more would switch the notifier on again.
+  const qint64 held = port_.bytesAvailable();
+  if (held > 0) {
+    const QByteArray bytes = port_.read(held);
+    out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+  }
+  SilenceReadNotifier();
   return !Failed();
 }
 

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "control_painter.h"
 #include "qt_graphics.h"
@@ -51,27 +52,45 @@ void WindowWidget::Sync() {
     titleVersion_ = window_.TitleVersion();
     setWindowTitle(QString::fromStdString(window_.Title()));
   }
-  SyncTimers();
   QRegion dirty;
-  for (const std::unique_ptr<ui::Control>& control : window_.Controls()) {
+  for (ui::Control* control : ControlsToSync()) {
+    if (control->GetKind() == ui::Kind::Timer) SyncTimer(static_cast<ui::Timer&>(*control));
     if (SyncNative(*control)) continue;
-    // A line's pen reaches a pixel beyond its end points.
-    const QRect rect = ToQRect(control->Bounds()).adjusted(-1, -1, 1, 1);
-    const bool seen = control->Seen();
-    Painted& last = painted_[control.get()];
-    std::vector<ui::Rect> areas;
-    if (control->GetKind() == ui::Kind::Canvas) areas = static_cast<ui::Canvas&>(*control).TakeInvalidAreas();
-    const bool moved = last.rect != rect || last.seen != seen;
-    if (!moved && last.version == control->Version()) continue;
-    if (moved || areas.empty()) {
-      if (last.seen) dirty += last.rect;
-      if (seen) dirty += rect;
-    } else {
-      for (const ui::Rect& area : areas) dirty += ToQRect(area).translated(rect.topLeft() + QPoint(1, 1));
-    }
-    last = {control->Version(), rect, seen};
+    SyncPainted(*control, dirty);
   }
   if (!dirty.isEmpty()) update(dirty);
+}
+
+// The controls the model changed; all of them at the first sync and after a
+// page panel changed, since its page and visibility decide what its controls show.
+std::vector<ui::Control*> WindowWidget::ControlsToSync() {
+  std::vector<ui::Control*> changed = window_.TakeChanged();
+  const bool panelChanged = std::any_of(changed.begin(), changed.end(), [](const ui::Control* control) {
+    return control->GetKind() == ui::Kind::PagePanel;
+  });
+  if (synced_ && !panelChanged) return changed;
+  synced_ = true;
+  changed.clear();
+  for (const std::unique_ptr<ui::Control>& control : window_.Controls()) changed.push_back(control.get());
+  return changed;
+}
+
+void WindowWidget::SyncPainted(ui::Control& control, QRegion& dirty) {
+  // A line's pen reaches a pixel beyond its end points.
+  const QRect rect = ToQRect(control.Bounds()).adjusted(-1, -1, 1, 1);
+  const bool seen = control.Seen();
+  Painted& last = painted_[&control];
+  std::vector<ui::Rect> areas;
+  if (control.GetKind() == ui::Kind::Canvas) areas = static_cast<ui::Canvas&>(control).TakeInvalidAreas();
+  const bool moved = last.rect != rect || last.seen != seen;
+  if (!moved && last.version == control.Version()) return;
+  if (moved || areas.empty()) {
+    if (last.seen) dirty += last.rect;
+    if (seen) dirty += rect;
+  } else {
+    for (const ui::Rect& area : areas) dirty += ToQRect(area).translated(rect.topLeft() + QPoint(1, 1));
+  }
+  last = {control.Version(), rect, seen};
 }
 
 bool WindowWidget::SyncNative(ui::Control& control) {
@@ -86,24 +105,20 @@ bool WindowWidget::SyncNative(ui::Control& control) {
   return true;
 }
 
-void WindowWidget::SyncTimers() {
-  for (const std::unique_ptr<ui::Control>& control : window_.Controls()) {
-    if (control->GetKind() != ui::Kind::Timer) continue;
-    auto* timer = static_cast<ui::Timer*>(control.get());
-    QTimer*& qtimer = timers_[timer];
-    if (qtimer == nullptr) {
-      qtimer = new QTimer(this);
-      qtimer->setTimerType(Qt::PreciseTimer);
-      connect(qtimer, &QTimer::timeout, this, [this, timer] {
-        window_.Fire(*timer);
-        afterEvent_();
-      });
-    }
-    if (timer->Mode() == ui::TimerMode::Off) {
-      qtimer->stop();
-    } else if (!qtimer->isActive() || qtimer->interval() != timer->Period()) {
-      qtimer->start(timer->Period());
-    }
+void WindowWidget::SyncTimer(ui::Timer& timer) {
+  QTimer*& qtimer = timers_[&timer];
+  if (qtimer == nullptr) {
+    qtimer = new QTimer(this);
+    qtimer->setTimerType(Qt::PreciseTimer);
+    connect(qtimer, &QTimer::timeout, this, [this, &timer] {
+      window_.Fire(timer);
+      afterEvent_();
+    });
+  }
+  if (timer.Mode() == ui::TimerMode::Off) {
+    qtimer->stop();
+  } else if (!qtimer->isActive() || qtimer->interval() != timer.Period()) {
+    qtimer->start(timer.Period());
   }
 }
 

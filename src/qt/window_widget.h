@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "native_controls.h"
 #include "ui/window.h"
@@ -15,7 +17,8 @@ namespace krv::qt {
 // Shows one window of the control model: paints its controls (the list box and
 // the text area are Qt widgets of their own), hit-tests presses, opens pop-up
 // menus and runs its timers on the user-interface thread. After every event it
-// repaints only the controls whose version, place or visibility changed.
+// looks only at the controls the model logged as changed, and repaints those
+// whose version, place or visibility changed.
 class WindowWidget final : public QWidget {
   Q_OBJECT
 
@@ -48,15 +51,19 @@ class WindowWidget final : public QWidget {
     bool seen = false;
   };
 
-  void SyncTimers();
-  // Makes the native widgets of controls seen for the first time and brings
-  // every one up to date; true for a control shown by a native widget.
+  std::vector<ui::Control*> ControlsToSync();
+  void SyncTimer(ui::Timer& timer);
+  // Makes the native widget of a control seen for the first time, or brings it
+  // up to date; true for a control shown by a native widget.
   bool SyncNative(ui::Control& control);
+  // Adds to the region what a painted control covered and covers now.
+  void SyncPainted(ui::Control& control, QRegion& dirty);
   void OpenMenu(ui::PopupMenu& menu);
 
   ui::Window& window_;
   std::function<void()> afterEvent_;
   uint64_t titleVersion_ = 0;
+  bool synced_ = false;
   std::map<const ui::Control*, Painted> painted_;
   std::map<ui::Timer*, QTimer*> timers_;
   std::map<const ui::Control*, std::unique_ptr<NativeControl>> natives_;

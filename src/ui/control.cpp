@@ -15,6 +15,19 @@ constexpr std::array<const char*, 11> kKindNames = {
 
 const char* KindName(Kind kind) { return kKindNames.at(static_cast<size_t>(kind)); }
 
+void ChangeLog::Note(Control& control) {
+  if (control.logged_) return;
+  control.logged_ = true;
+  changed_.push_back(&control);
+}
+
+std::vector<Control*> ChangeLog::Take() {
+  std::vector<Control*> changed = std::move(changed_);
+  changed_.clear();
+  for (Control* control : changed) control->logged_ = false;
+  return changed;
+}
+
 bool Control::Seen() const {
   if (!visible_) return false;
   if (panel_ == nullptr) return true;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/geometry.h"
 
@@ -40,6 +41,19 @@ struct Anchors {
 };
 
 class PagePanel;
+class Control;
+
+// The controls of one window that changed since the toolkit host last took
+// them, each once, so that the host's work per event follows what changed.
+class ChangeLog {
+ public:
+  void Note(Control& control);
+  // The controls noted, in the order of their first change; clears the log.
+  std::vector<Control*> Take();
+
+ private:
+  std::vector<Control*> changed_;
+};
 
 // One control of a window: its place, its visibility, its page and the event
 // slots every kind shares. Setters count changes in Version(), by which the
@@ -89,7 +103,10 @@ class Control {
   Control(Kind kind, std::string name, int index) : kind_(kind), name_(std::move(name)), index_(index) {}
   Control(const Control&) = default;
 
-  void Changed() { ++version_; }
+  void Changed() {
+    ++version_;
+    if (log_ != nullptr) log_->Note(*this);
+  }
   template <class T>
   void Set(T& field, T value) {
     if (field == value) return;
@@ -99,6 +116,7 @@ class Control {
 
  private:
   friend class Window;
+  friend class ChangeLog;
   virtual std::unique_ptr<Control> Copy() const = 0;
 
   Kind kind_;
@@ -113,6 +131,8 @@ class Control {
   int page_ = kOnWindow;
   const PagePanel* panel_ = nullptr;
   uint64_t version_ = 1;
+  ChangeLog* log_ = nullptr;  // the window's, once the control is in one
+  bool logged_ = false;
 };
 
 // The common part of every kind: its Kind tag and its copy for template clones.

@@ -43,6 +43,9 @@ Control& Window::Add(std::unique_ptr<Control> control, int page) {
   }
   control->page_ = page;
   members[control->Index()] = control.get();
+  // A new control counts as changed.
+  control->log_ = &changes_;
+  changes_.Note(*control);
   controls_.push_back(std::move(control));
   return *controls_.back();
 }
@@ -62,6 +65,9 @@ Control& Window::CloneMember(std::string_view arrayName) {
   if (design == templates_.end()) throw DesignError("no design record for " + Describe(arrayName, 0));
   const std::map<int, Control*>& members = byName_.find(arrayName)->second;
   std::unique_ptr<Control> clone = members.at(0)->Copy();
+  // Not logged until it is in the window: Add may still refuse it.
+  clone->log_ = nullptr;
+  clone->logged_ = false;
   clone->index_ = members.rbegin()->first + 1;
   ApplyRecord(*clone, design->second);
   return Add(std::move(clone), members.at(0)->Page());

@@ -75,6 +75,9 @@ class Window {
   }
 
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  // The controls added or changed since the last call, each once (for the
+  // toolkit host, which brings only these up to date).
+  std::vector<Control*> TakeChanged() { return changes_.Take(); }
 
   // ---- Events, each through Dispatch
   // Runs the Open slot of every control in creation order.
@@ -131,6 +134,7 @@ class Window {
   std::string title_;
   uint64_t titleVersion_ = 1;
   std::vector<std::unique_ptr<Control>> controls_;
+  ChangeLog changes_;
   // name -> index -> control; a single control sits at kNoIndex.
   std::map<std::string, std::map<int, Control*>, std::less<>> byName_;
   std::map<std::string, DesignRecord, std::less<>> templates_;

@@ -12,8 +12,6 @@ constexpr int64_t kTimerPeriodMs = 50;
 
 constexpr int64_t kOutlets = 6;
 constexpr int64_t kLastUnitRow = 125;
-constexpr int kPlotPictureWidth = 2000;
-constexpr int kPlotPictureHeight = 1500;
 
 }  // namespace
 
@@ -57,8 +55,6 @@ void MainWindow::Event_Open() {
   ShowPulseTimes();
   lights.LightMask = 0;
   for (int64_t outlet = 0; outlet < kOutlets; ++outlet) ShowHideLights(outlet);
-
-  exchange.PlotPicture = std::make_shared<ui::Picture>(kPlotPictureWidth, kPlotPictureHeight);
 
   schedule.ReadingIndex = 0;
   schedule.CollectingData = false;

@@ -27,7 +27,7 @@ struct ExchangeState {
   std::string SaveCommandString;
   // The outcome of the last exchange with the unit being read.
   DecodedReply Reply;
-  // The off-screen picture of the dump plot, made at start-up.
+  // The off-screen picture of the dump plot, made with the plot window.
   std::shared_ptr<ui::Picture> PlotPicture;
 
   // Routine state of the reply receiver (the dump plot's sweep)

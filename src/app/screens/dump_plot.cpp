@@ -9,6 +9,9 @@ namespace krv {
 
 namespace {
 
+// The off-screen picture the dump draws into, larger than any canvas showing it.
+constexpr int kPlotPictureWidth = 2000;
+constexpr int kPlotPictureHeight = 1500;
 // Each sample clears this strip ahead of the sweep.
 constexpr int kClearedStrip = 30;
 // Each call asks for a repaint of what it drew and this much beyond.
@@ -61,9 +64,11 @@ void MainWindow::PlotDumpSamples() {
 void MainWindow::ShowPlotWindow() { ui_.GetDesktop().Show(UsePlotWindow().Ui()); }
 
 // Made on first use, and made again from the design values after the user
-// closed it; a window shows when it is made.
+// closed it; a window shows when it is made. The picture (12 MB) is made with
+// the first window: only test mode's dump ever draws into it.
 PlotWindow& MainWindow::UsePlotWindow() {
   if (!plotWindow_) {
+    if (!exchange.PlotPicture) exchange.PlotPicture = std::make_shared<ui::Picture>(kPlotPictureWidth, kPlotPictureHeight);
     plotWindow_ = std::make_unique<PlotWindow>(*exchange.PlotPicture);
     plotWindow_->Ui().SetUnhandledSlot([this](const std::string& className) { UnhandledException(className); });
   } else if (plotWindow_->Closed()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/link/decoded_reply.h"
+#include "protocol/link/zeroed_allocator.h"
 
 namespace krv {
 
@@ -18,8 +19,10 @@ enum class RowCopy { Live, Reading };
 // The data row of a unit: m for the live view, m + 128 for the reading.
 constexpr int64_t UnitRow(int64_t unit, RowCopy copy) { return copy == RowCopy::Reading ? unit + kReadingCopy : unit; }
 
+// Rows of zeros that take memory only once written (a reading writes the first
+// page of each unit's row).
 template <size_t Columns>
-using DataArray = std::vector<std::array<int64_t, Columns>>;
+using DataArray = std::vector<std::array<int64_t, Columns>, ZeroedAllocator<std::array<int64_t, Columns>>>;
 
 // The decoded replies, one data row per unit and copy: column 0 of an array's
 // row is its value count, columns 1..n the values. Heap-allocated, so a window
