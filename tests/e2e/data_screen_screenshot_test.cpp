@@ -1,61 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <memory>
+#include <string>
 
-#include "krv-sim/interface_unit.h"
-#include "krv-sim/pty_link.h"
-#include "qt/program.h"
 #include "app/screens/status_colors.h"
-#include "support/temp_folder.h"
+#include "e2e/program_rig.h"
 #include "ui/controls.h"
 
 namespace krv {
 namespace {
 
-// The program as a user starts it, on the offscreen platform: the real clock,
-// files, shell and serial port, a settings file in its folder asking typed
-// monitor 1 for every data kind every 10 seconds, the window on the Qt desktop
-// with its own 50 ms timer. The simulator serves the bus behind a pseudo-terminal.
-class ProgramRun : public ::testing::Test {
+// Typed monitor 1, asked for every data kind every 10 seconds by the settings
+// file in the program's folder.
+class ProgramRun : public ::testing::Test, protected testing::ProgramRig {
  protected:
+  ProgramRun() : ProgramRig(16) {}
   void SetUp() override {
     bus.AddUnit(1, {.kind = sim::UnitKind::Typed});
     bus.SetPacing({.fast = false});
-    ASSERT_TRUE(pty.Start());
-    setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
-    std::ofstream(folder.path() / "KRVSystem3 Settings.txt")
-        << "KRVSystem3 Settings File\r\nUpdate Interval: 10\r\nMonitor Min: 1\r\nMonitor Max: 1\r\n"
-           "Comm Port: ZentravikHOBX\r\nImport Checkboxes: 111111\r\nExport Checkboxes: 010000\r\nEnd of File\r\n";
-
-    program = std::make_unique<qt::Program>(platform::AppFolder{folder.path()});
-    ASSERT_TRUE(program->Start());
-    widget = program->Desktop().WidgetOf(w().Ui());
-    ASSERT_NE(widget, nullptr);
-  }
-  void TearDown() override {
-    program.reset();
-    pty.Stop();
-    unsetenv("KRV_EXTRA_PORTS");
+    ASSERT_TRUE(StartProgram(
+        "KRVSystem3 Settings File\r\nUpdate Interval: 10\r\nMonitor Min: 1\r\nMonitor Max: 1\r\n"
+        "Comm Port: ZentravikHOBX\r\nImport Checkboxes: 111111\r\nExport Checkboxes: 010000\r\nEnd of File\r\n"));
   }
 
-  MainWindow& w() { return program->Window(); }
-
-  // Runs the event loop until the condition holds; false when it did not in time.
-  bool RunUntil(const std::function<bool()>& done, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-  }
   bool ReadingDone() {
     // The first reading may come before the monitors were asked for typed data.
     return RunUntil(
@@ -66,18 +36,10 @@ class ProgramRun : public ::testing::Test {
         35000);
   }
 
-  void Mouse(QEvent::Type type, QPoint at) {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-  }
   // A click in the middle of the control where the user sees it.
   void Click(const ui::Control& control) {
     ASSERT_TRUE(control.Seen()) << control.Name();
-    const ui::Rect box = control.Bounds();
-    const QPoint at(box.left + box.width / 2, box.top + box.height / 2);
-    Mouse(QEvent::MouseButtonPress, at);
-    Mouse(QEvent::MouseButtonRelease, at);
+    ClickAt(control, control.Height() / 2);
   }
   void Click(const char* label) { Click(w().Get<ui::Label>(label)); }
   void Type(const QString& key) {
@@ -95,19 +57,7 @@ class ProgramRun : public ::testing::Test {
     }
     popup->close();
   }
-  QImage Screenshot(const char* file) {
-    const QImage image = widget->grab().toImage();
-    EXPECT_TRUE(image.save(QString(KRV_BUILD_DIR "/") + file));
-    return image;
-  }
   std::string Cell(int i) { return w().monitorScreen.ChText[i]->Text(); }
-
-  testing::TempFolder folder;
-  std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
-  sim::InterfaceUnit bus{16};
-  sim::PtyLink pty{bus, linkPath};
-  std::unique_ptr<qt::Program> program;
-  qt::WindowWidget* widget = nullptr;
 };
 
 // After the first reading the user clicks the monitor label: the data screen of
@@ -121,7 +71,7 @@ TEST_F(ProgramRun, SingleMonitorViewOfATypedMonitorAfterAReading) {
 
   Click("MonitorDataLabel");
   ASSERT_TRUE(RunUntil([&] { return w().monitorScreen.ChText[1]->Seen() && !Cell(1).empty(); }, 2000));
-  const QImage image = Screenshot("data_screen.png");
+  const QImage image = Screenshot("data_screen");
 
   EXPECT_EQ(w().Get<ui::Label>("ShowDataTypeLabel", 0).Text(), "Moves");
   EXPECT_EQ(w().Get<ui::Label>("ShowDataTypeLabel", 0).TextColor(), screens::kBlack);
@@ -159,7 +109,7 @@ TEST_F(ProgramRun, TotalsViewInTestMode) {
         return !w().display.AllFlag && w().monitorScreen.ChTextHeader[1]->Text() == "T  01" && Cell(1) != "-";
       },
       20000));
-  Screenshot("totals_view.png");
+  Screenshot("totals_view");
 
   const std::string line = "R " + std::to_string(w().totals.TotalBins) + "  ST " + std::to_string(w().totals.TotalStatus[1]) +
                            "  LS " + std::to_string(w().totals.TotalLightSensor[1]);

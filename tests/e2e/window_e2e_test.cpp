@@ -1,25 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "app/screens/status_colors.h"
-#include "krv-sim/interface_unit.h"
-#include "krv-sim/pty_link.h"
+#include "e2e/program_rig.h"
 #include "platform/clock.h"
 #include "protocol/lights/outlet_status.h"
 #include "protocol/link/status_codes.h"
-#include "qt/mouse_events.h"
-#include "qt/program.h"
-#include "support/temp_folder.h"
 
 namespace krv {
 namespace {
@@ -29,37 +19,13 @@ using screens::kGrey;
 
 QColor ToQColor(ui::Color colour) { return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF); }
 
-// The program started the way a user starts it, in a folder of its own whose
-// settings file names the simulated interface unit's port, on this machine's
-// clock, files and serial port. The test only clicks and types into the
-// window's widget and reads the window's state; the pictures are kept in the
-// build folder for a look by eye.
-class WindowEndToEnd : public ::testing::Test {
+// The program started the way a user starts it, with a settings file that
+// names the simulated interface unit's port. The test only clicks and types
+// into the window's widget and reads the window's state.
+class WindowEndToEnd : public ::testing::Test, protected testing::ProgramRig {
  protected:
-  void StartProgram(const std::string& settings) {
-    std::ofstream(folder.path() / "KRVSystem3 Settings.txt", std::ios::binary) << settings;
-    ASSERT_TRUE(pty.Start());
-    setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
-    program = std::make_unique<qt::Program>(platform::AppFolder{folder.path()});
-    ASSERT_TRUE(program->Start()) << testing::ReadAll(folder.path() / "KRVSystem3Log.txt");
-    widget = program->Desktop().WidgetOf(program->Window().Ui());
-    ASSERT_NE(widget, nullptr);
-  }
-  void TearDown() override {
-    program.reset();
-    pty.Stop();
-    unsetenv("KRV_EXTRA_PORTS");
-  }
+  WindowEndToEnd() : ProgramRig(7) {}
 
-  MainWindow& w() { return program->Window(); }
-
-  // Runs the event loop until the condition holds; false when it did not in time.
-  static bool RunUntil(const std::function<bool()>& done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    return done();
-  }
   // Lets the 50 ms timer tick twice: the tick after an event applies it.
   bool NextTicks() {
     const int64_t from = w().cycle.TimerCount;
@@ -71,35 +37,18 @@ class WindowEndToEnd : public ::testing::Test {
     ClickAt(label, label.Height() / 2);
     ASSERT_TRUE(NextTicks());
   }
-  // A press and release through the widget, `y` pixels below the control's top.
-  void ClickAt(const ui::Control& control, int y) {
-    const ui::Rect r = control.Bounds();
-    qt::ClickAt(*widget, QPoint(r.left + r.width / 2, r.top + y));
-  }
   void TypeKey(Qt::Key key, const QString& text) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &event);
     ASSERT_TRUE(NextTicks());
   }
 
-  QImage Screenshot(const std::string& name) {
-    const QImage image = widget->grab().toImage();
-    EXPECT_TRUE(image.save(QString::fromStdString(std::string(KRV_BUILD_DIR "/") + name + ".png")));
-    return image;
-  }
   QColor BoxPixel(const QImage& image, int64_t box) {
     const ui::Rect r = w().monitorScreen.StatusBox[box]->Bounds();
     return image.pixelColor(r.left + r.width / 2, r.top + r.height / 2);
   }
   ui::Color TextColor(const std::string& label) { return w().Get<ui::Label>(label).TextColor(); }
   bool Seen(const std::string& name) { return w().Ui().Find(name).Seen(); }
-
-  testing::TempFolder folder;
-  std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
-  sim::InterfaceUnit bus{7};
-  sim::PtyLink pty{bus, linkPath};
-  std::unique_ptr<qt::Program> program;
-  qt::WindowWidget* widget = nullptr;
 };
 
 // Monitors 1 to 3 answer, 4 is not on the bus and 5 reports a power-on reset
@@ -110,7 +59,7 @@ TEST_F(WindowEndToEnd, StartsOnTheStatusScreenAndEachSelectionLabelShowsItsPage)
   bus.AddUnits(1, 3, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
   bus.AddUnits(5, 5, {.kind = sim::UnitKind::Plain, .newFormat = true, .lightSensor = true});
   bus.InjectFault(5, {.kind = sim::Fault::StatusOnly, .statusByte = 0xF1});
-  StartProgram("Update Interval: 10\r\nMonitor Min: 1\r\nMonitor Max: 5\r\nComm Port: ZentravikHOBX\r\n");
+  ASSERT_TRUE(StartProgram("Update Interval: 10\r\nMonitor Min: 1\r\nMonitor Max: 5\r\nComm Port: ZentravikHOBX\r\n"));
   ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData; }, 30000));
   ASSERT_TRUE(NextTicks());
 
@@ -178,7 +127,7 @@ TEST_F(WindowEndToEnd, StartsOnTheStatusScreenAndEachSelectionLabelShowsItsPage)
 // Test mode is unlocked from the window: the lights page reached by its label,
 // then five keys and Return typed into the window.
 TEST_F(WindowEndToEnd, TestModeUnlocksFromTheLightsPage) {
-  StartProgram("Comm Port: ZentravikHOBX\r\n");
+  ASSERT_TRUE(StartProgram("Comm Port: ZentravikHOBX\r\n"));
   ASSERT_TRUE(NextTicks());
   ClickLabel("LightsLabel");
   ASSERT_EQ(w().display.TabSelect, 2);
@@ -206,13 +155,13 @@ TEST_F(WindowEndToEnd, LightsPageAfterAReadingShowsTheScheduleTheMarksAndTheOutl
   const int64_t starts[] = {now - 600, now - 3600, now - 7200, now + 3600, now, now, now, now};
   std::string onTimes;
   for (const int64_t start : starts) onTimes += " " + std::to_string(start);
-  StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
+  ASSERT_TRUE(StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
                "LightsOnTime:" + onTimes + "\r\n"
                "LightsDuration: 36000 72000 432000 36000 432000 432000 432000 432000\r\n"
                "LightsCheckMatrix: 100000000012020002001000000000000000000000000000\r\n"
                "RandomPeriodFlags: 00120000\r\nRandomSigma: 20\r\nRampRapidSelect: Ramp\r\n"
                "Intensity: 5000 10000 8000 10000 10000 10000 10000 10000\r\n"
-               "RampTime: 12000 0 6000 0 0 0 0 0\r\n");
+               "RampTime: 12000 0 6000 0 0 0 0 0\r\n"));
   ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 2 && !w().schedule.CollectingData; }, 40000));
   EXPECT_EQ(bus.LightOnBits(), 0b110011);
   ClickLabel("LightsLabel");
@@ -244,10 +193,10 @@ TEST_F(WindowEndToEnd, ScheduleEditedOnTheLightsPageReachesTheControllerAndTheSe
   bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
   platform::SystemClock clock;
   const int64_t start = platform::LocalSecondsFromFields(clock.Now()) / 10 * 10 - 600;
-  StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
+  ASSERT_TRUE(StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"
                "LightsOnTime: " + std::to_string(start) + " " + std::to_string(start) + " 0 0 0 0 0 0\r\n"
                "LightsDuration: 36000 36000 0 0 0 0 0 0\r\n"
-               "LightsCheckMatrix: 100000010000000000000000000000000000000000000000\r\n");
+               "LightsCheckMatrix: 100000010000000000000000000000000000000000000000\r\n"));
   ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex >= 1 && !w().schedule.CollectingData; }, 30000));
   EXPECT_EQ(bus.LightOnBits(), 0b11);
   ASSERT_TRUE(RunUntil([&] { return w().cycle.Time2Go > 5; }, 10000));
