@@ -233,6 +233,7 @@ class MainWindow {
   void SetLightStatus(int64_t status, int64_t bits);
   void GenerateLights();
   void tsTransmitLights();
+  void SwitchOutletsOffWhenDue();
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();

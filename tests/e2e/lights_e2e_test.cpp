@@ -74,11 +74,17 @@ TEST_F(LightsEndToEnd, ReadingSwitchesTheOutletsAndTheBoxesShowThem) {
   EXPECT_EQ(bus.LightOnBits(), 0b010000) << "pulse 1 ended in the first interval";
   TakeFrames();
 
-  // With the matrix cleared the controller is neither read nor sent anything.
+  // With the matrix cleared, the next reading switches every outlet off; the
+  // reading after it neither reads the controller nor sends it anything.
   ClickMatrixCell(window, 0, 0, 2);
   ClickMatrixCell(window, 4, 1, 2);
   ASSERT_TRUE(ReadingDone(3));
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{"55 7F A0 8B", "55 7D 0F 1E", "55 7D 20 FF FF FF FF FF FF 13",
+                                                   "55 7D 28 FF FF FF FF FF FF 0B", "55 01 B0 F9"}));
+  EXPECT_EQ(bus.LightOnBits(), 0);
+  ASSERT_TRUE(ReadingDone(4));
   EXPECT_EQ(TakeFrames(), (std::vector<std::string>{"55 7F A0 8B", "55 01 B0 F9"}));
+  EXPECT_EQ(bus.LightOnBits(), 0);
 }
 
 }  // namespace

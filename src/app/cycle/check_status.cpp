@@ -43,7 +43,8 @@ void MainWindow::StartReadingWhenDue(TimerTick& tick) {
   ShowReadingInfo();
   cycle.ErrorTextNext = decision.banner;
   schedule.LastBinStart = decision.lastBinStart;
-  schedule.MonitorRead = lights.LightMask != 0 ? kLightControllerAddress : settings.MonitorMin;
+  const bool lightsDue = lights.LightMask != 0 || lights.SwitchOffDue;
+  schedule.MonitorRead = lightsDue ? kLightControllerAddress : settings.MonitorMin;
   display.LiveDataNext = false;
   display.AllFlagNext = true;
   if (cycle.TestMode.On()) {

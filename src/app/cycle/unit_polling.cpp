@@ -97,6 +97,7 @@ void MainWindow::tsSaveData(TimerTick& tick) {
     if (schedule.CollectingData) {
       GenerateTemp(cycle.Timer.TempNow, cycle.Timer.TempMon);
       GenerateLights();
+      SwitchOutletsOffWhenDue();
     }
   } else if (display.AllFlag) {
     SetBoxColor(schedule.MonitorRead, rows.MonitorStatus[row]);

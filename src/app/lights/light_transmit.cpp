@@ -20,6 +20,7 @@ void MainWindow::tsTransmitLights() {
       .transmitLights = lights.TransmitLights,
       .sendRamp = lights.SendRamp,
       .lightMask = lights.LightMask,
+      .switchingOff = lights.SwitchingOff,
       .outlets = {.onLamp = lights.OnLamp,
                   .lamp2Go = lights.Lamp2Go,
                   .rampChannel = lights.RampChannel,
@@ -35,6 +36,17 @@ void MainWindow::tsTransmitLights() {
       step.next == lights::ChainNext::TransmitLights ? AcquisitionState::TransmitLights : AcquisitionState::CheckStatus;
   if (step.clearsTransmitLights) lights.TransmitLights = false;
   if (step.clearsSendRamp) lights.SendRamp = false;
+  if (step.next == lights::ChainNext::CheckStatus) lights.SwitchingOff = false;
+}
+
+// A reading after the last outlet left the matrix: its plan has every outlet
+// off, and it goes to both groups of outlets once.
+void MainWindow::SwitchOutletsOffWhenDue() {
+  if (!lights.SwitchOffDue || lights.LightMask != 0) return;
+  lights.SwitchOffDue = false;
+  lights.SwitchingOff = true;
+  lights.TransmitLights = true;
+  lights.SendRamp = false;
 }
 
 }  // namespace krv

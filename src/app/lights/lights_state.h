@@ -28,6 +28,12 @@ struct LightsState {
   bool TransmitLights = false;
   bool SendRamp = false;
   bool OntimeChange = false;
+  // The controller is addressed only while an outlet is in use. When the last
+  // one leaves the matrix, the next reading still tells it to switch every
+  // outlet off (SwitchOffDue), by a chain of its own (SwitchingOff); otherwise
+  // an outlet left on would stay on for good.
+  bool SwitchOffDue = false;
+  bool SwitchingOff = false;
   // Outlet k + 1 in the coming interval; times in tenths of a second.
   std::array<bool, 6> OnLamp{};
   std::array<int64_t, 6> Lamp2Go{};

@@ -50,6 +50,7 @@ void ApplyView(MainWindow& w, RefreshFlags& flags) {
 
 void ApplyOutlets(MainWindow& w) {
   if (w.lights.LightMask == w.lights.LightMaskNext && !w.display.StartupFlag) return;
+  w.lights.SwitchOffDue = w.lights.LightMaskNext == 0 && (w.lights.LightMask != 0 || w.lights.SwitchOffDue);
   w.lights.LightMask = w.lights.LightMaskNext;
   ShowOutletBoxes(w);
 }

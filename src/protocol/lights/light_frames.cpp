@@ -98,7 +98,8 @@ std::string RapidPulseBody(std::string_view rapidOnText, std::string_view rapidP
 TransmitStep NextLightFrame(const TransmitState& state) {
   const LightFrame frame = DueFrame(state);
   const ChainRule& rule = *std::find_if(kChain.begin(), kChain.end(), [frame](const ChainRule& r) { return r.frame == frame; });
-  const bool goesOn = (rule.goesOnForOutlets4to6 && state.lightMask > 7) || (rule.goesOnForSendRamp && state.sendRamp);
+  const bool outlets4to6 = state.lightMask > 7 || state.switchingOff;
+  const bool goesOn = (rule.goesOnForOutlets4to6 && outlets4to6) || (rule.goesOnForSendRamp && state.sendRamp);
   TransmitStep step{.frame = frame,
                     .body = Body(frame, state),
                     .next = goesOn ? ChainNext::TransmitLights : ChainNext::CheckStatus,

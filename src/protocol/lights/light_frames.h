@@ -20,6 +20,8 @@ struct TransmitState {
   bool transmitLights = false;
   bool sendRamp = false;
   int64_t lightMask = 0;
+  // The last outlet left the matrix: both outlet frames go out, every outlet off.
+  bool switchingOff = false;
   OutletPlan outlets;
   std::string rampRapidSelect;
   std::string rapidOnText;      // milliseconds, as the label shows them

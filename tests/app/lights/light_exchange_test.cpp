@@ -164,18 +164,54 @@ TEST_F(LightsOnSimulator, FailedStatusExchangeColoursEveryBoxAndTheChainGoesOn) 
   EXPECT_EQ(bus.LightOnBits(), 0b000001);
 }
 
-TEST_F(LightsOnSimulator, ClearedMatrixStopsTheChainAndThePolling) {
+// Outlets 1 and 5 in use, then taken out of the matrix: the next reading still
+// asks the controller's status and switches every outlet off; after that the
+// controller is not addressed until an outlet is in use again.
+TEST_F(LightsOnSimulator, ClearedMatrixSwitchesEveryOutletOffOnceThenStopsThePolling) {
   ClickMatrixCell(w, 0, 0);
   ClickMatrixCell(w, 4, 1);
   ReadingDone(1);
+  ASSERT_EQ(bus.LightOnBits(), 0b010001);
   TakeFrames();
   // "+" and "x" go by, then the cells are empty.
   ClickMatrixCell(w, 0, 0, 2);
   ClickMatrixCell(w, 4, 1, 2);
   ReadingDone(2);
   EXPECT_EQ(w.lights.LightMask, 0);
-  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kReadBin1}));
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, "55 7D 20 FF FF FF FF FF FF 13",
+                                                    "55 7D 28 FF FF FF FF FF FF 0B", kReadBin1}));
+  EXPECT_EQ(bus.LightOnBits(), 0);
   EXPECT_FALSE(w.lights.TransmitLights);
+
+  ReadingDone(3);
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kReadBin1}));
+
+  // In use again: the controller is read and hears the plan as before.
+  ClickMatrixCell(w, 0, 0);
+  ReadingDone(4);
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, "55 7D 20 FF FF FF FF FF FF 13", kReadBin1}));
+}
+
+// Cleared before any reading and put back before the next one: the plan goes
+// out as usual, with no switch-off of its own.
+TEST_F(LightsOnSimulator, MatrixRefilledBeforeTheReadingSendsOnlyThePlan) {
+  ClickMatrixCell(w, 0, 0);
+  ReadingDone(1);
+  TakeFrames();
+  ClickMatrixCell(w, 0, 0, 2);
+  Tick();
+  ASSERT_EQ(w.lights.LightMask, 0);
+  // Outlet 2 on pulse 2, on through the interval.
+  ClickMatrixCell(w, 1, 1);
+  ReadingDone(2);
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, "55 7D 22 FF FF FF FF FF FF 11", kReadBin1}));
+}
+
+// A program started with an empty matrix never addresses the controller.
+TEST_F(LightsOnSimulator, EmptyMatrixFromTheStartNeverAddressesTheController) {
+  ReadingDone(1);
+  ReadingDone(2);
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kReadBin1, kBinStart, kReadBin1}));
 }
 
 }  // namespace

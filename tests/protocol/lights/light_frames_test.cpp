@@ -77,6 +77,11 @@ TransmitState RapidOn(std::vector<size_t> pulseOneOutlets, std::string onText = 
   state.rapidPeriodText = std::move(periodText);
   return state;
 }
+TransmitState EveryOutletOff() {
+  TransmitState state = Due(0);
+  state.switchingOff = true;
+  return state;
+}
 TransmitState OffTimesBeyondTheField() {
   TransmitState state = Due(7);
   state.outlets.onLamp = {true, true, true};
@@ -151,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {10, 16, 10}},
                       // The option switched off after the plan was made: the ramp frame still goes.
                       ChainCase{"OptionClearedAfterThePlan", Due(9, true, ""), {Outlets1to3, Ramp, Outlets4to6},
-                                {10, 28, 10}}));
+                                {10, 28, 10}},
+                      // No outlet in use any more: both groups are told to switch off.
+                      ChainCase{"EveryOutletOff", EveryOutletOff(), {Outlets1to3, Outlets4to6}, {10, 10}}));
 
 TEST(LightChainTest, EachStepClearsOnlyTheFlagOfItsFrame) {
   const std::vector<TransmitStep> steps = Chain(Due(63, true, "Ramp"));
