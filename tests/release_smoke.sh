@@ -50,7 +50,11 @@ cp "$program" "$rig/KRVSystem3"
 printf 'KRVSystem3 Settings File\r\nUpdate Interval: 2\r\nComm Port: ZentravikHOBX\r\nEnd of File\r\n' \
   >"$rig/KRVSystem3 Settings.txt"
 
-"$sim" --link "$link" --plain 1 </dev/null >/dev/null &
+# A device on the line keeps its pace however busy the host is; where the
+# system allows it, the simulator runs ahead of other programs to do the same.
+realtime=()
+if chrt --fifo 10 true 2>/dev/null; then realtime=(chrt --fifo 10); fi
+"${realtime[@]}" "$sim" --link "$link" --plain 1 </dev/null >/dev/null &
 sim_pid=$!
 wait_for 100 test -e "$link" || fail "the simulator made no terminal"
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
@@ -14,8 +12,8 @@ namespace krv {
 namespace {
 
 // The whole core on the real serial port adapter against the simulator on a
-// pseudo-terminal: three monitors read every 10 s. The fake clock moves 50 ms
-// per timer tick while the test waits a little real time for the terminal.
+// pseudo-terminal: three monitors read every 10 s, the clock and the line
+// moving 50 ms a timer tick.
 class AcquisitionEndToEnd : public ::testing::Test, protected testing::PtyRig {
  protected:
   AcquisitionEndToEnd() : PtyRig(3) {}
@@ -53,8 +51,7 @@ TEST_F(AcquisitionEndToEnd, ReadingsGoOnAcrossAnUnplugAndReplug) {
   // The terminal goes once the bytes already on their way are out; until then a
   // rescan could still open it.
   bus.Unplug();
-  for (int i = 0; i < 200 && pty.Connected(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_FALSE(pty.Connected());
+  ASSERT_TRUE(TickUntil([&] { return !pty.Connected(); }));
   const int64_t lastGood = w.schedule.ReadingIndex;
   ASSERT_TRUE(ReadingDone(lastGood + 2));
   EXPECT_FALSE(w.exchange.SerialPortOpen);
@@ -66,8 +63,9 @@ TEST_F(AcquisitionEndToEnd, ReadingsGoOnAcrossAnUnplugAndReplug) {
   const int64_t lastSearch = w.exchange.SerialPortTicks;
   ASSERT_TRUE(TickUntil([&] { return w.exchange.SerialPortOpen; }));
   EXPECT_GT(w.exchange.SerialPortTicks - lastSearch, 600);
-  const int64_t reopened = w.schedule.ReadingIndex;
-  ASSERT_TRUE(ReadingDone(reopened + 1));
+  // A reading under way began with the port closed; the next one begins with it open.
+  const int64_t firstWithThePortOpen = w.schedule.ReadingIndex + 1;
+  ASSERT_TRUE(ReadingDone(firstWithThePortOpen));
   for (int64_t m = 1; m <= 3; ++m) EXPECT_EQ(ReadingStatus(m), StatusGoodLightOff) << "monitor " << m;
 
   // Every reading left a row in each monitor's file.

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
@@ -34,7 +32,7 @@ TEST(DumpEndToEnd, StreamOverThePortIsDrawnWhole) {
   w.ShowPlotWindow();
   w.KRVxmt(link::AddressByte(2), link::RequestBody(link::Request::Dump, 0));
   for (int tick = 0; tick < 200 && w.cycle.State == AcquisitionState::WaitforData; ++tick) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    rig.LineStep();
     w.tsWaitforData();
   }
   rig.port.Close();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
@@ -42,7 +40,7 @@ class LinkEndToEnd : public ::testing::Test, protected testing::PtyRig {
     window.schedule.MonitorRead = monitorRead;
     window.KRVxmt(AddressByte(address), body);
     for (int tick = 0; tick < 200 && window.cycle.State == AcquisitionState::WaitforData; ++tick) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      LineStep();
       window.tsWaitforData();
     }
   }
@@ -95,7 +93,7 @@ TEST_F(LinkEndToEnd, UnplugMidReplyClosesThePortAndReplugServesAgain) {
   EXPECT_EQ(w.rows.MonitorStatus[3], StatusNoConnection);
 
   bus.Replug();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  LineStep();
   OpenPort();
   Exchange(2, RequestBody(Request::ReadLive), 2);
   EXPECT_EQ(w.rows.MonitorStatus[2], StatusGoodLightOff);

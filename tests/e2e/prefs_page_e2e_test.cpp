@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/line_pump.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
 #include "qt/program.h"
@@ -82,7 +83,8 @@ TEST(PrefsPageEndToEnd, ClicksOnThePageReachTheMonitorsTheFilesAndTheSettingsFil
   bus.AddUnit(kTypedMonitor, {.kind = sim::UnitKind::Typed});
   bus.SetPacing({.fast = false});
   sim::PtyLink pty(bus, linkPath);
-  ASSERT_TRUE(pty.Start());
+  ASSERT_TRUE(pty.Open());
+  const testing::LinePump pump(pty);
   const ExtraPorts listed(linkPath);
 
   qt::Program program(platform::AppFolder{programFolder.path()});

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/line_pump.h"
 #include "krv-sim/interface_unit.h"
 #include "krv-sim/pty_link.h"
 #include "qt/mouse_events.h"
@@ -23,12 +24,14 @@ namespace krv::testing {
 // The program as a user starts it, on the offscreen platform, in a folder of
 // its own: the real clock, files, shell and serial port, the window on the Qt
 // desktop with its own 50 ms timer. The simulator serves the bus behind a
-// pseudo-terminal that KRV_EXTRA_PORTS lists as "SLAB_USBtoUART". Pictures are
-// kept in the build folder for a look by eye.
+// pseudo-terminal that KRV_EXTRA_PORTS lists as "SLAB_USBtoUART", pumped by
+// the program's event loop. Pictures are kept in the build folder for a look
+// by eye.
 struct ProgramRig {
   explicit ProgramRig(uint64_t seed) : bus(seed) {}
   ~ProgramRig() {
     program.reset();
+    pump.reset();
     pty.Stop();
     unsetenv("KRV_EXTRA_PORTS");
   }
@@ -39,7 +42,8 @@ struct ProgramRig {
   // failure the fault log tells why.
   ::testing::AssertionResult StartProgram(const std::string& settings) {
     std::ofstream(folder.path() / "KRVSystem3 Settings.txt", std::ios::binary) << settings;
-    if (!pty.Start()) return ::testing::AssertionFailure() << "no pseudo-terminal";
+    if (!pty.Open()) return ::testing::AssertionFailure() << "no pseudo-terminal";
+    pump = std::make_unique<LinePump>(pty);
     setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
     program = std::make_unique<qt::Program>(platform::AppFolder{folder.path()});
     if (!program->Start()) return ::testing::AssertionFailure() << ReadAll(folder.path() / "KRVSystem3Log.txt");
@@ -76,6 +80,7 @@ struct ProgramRig {
   std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
   sim::InterfaceUnit bus;
   sim::PtyLink pty{bus, linkPath};
+  std::unique_ptr<LinePump> pump;
   std::unique_ptr<qt::Program> program;
   qt::WindowWidget* widget = nullptr;
 };

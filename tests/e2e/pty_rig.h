@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <thread>
 
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
@@ -17,7 +15,10 @@
 namespace krv::testing {
 
 // A main window on the real serial port adapter, and the simulator behind a
-// pseudo-terminal that KRV_EXTRA_PORTS lists as "SLAB_USBtoUART".
+// pseudo-terminal that KRV_EXTRA_PORTS lists as "SLAB_USBtoUART". The
+// simulator's line runs on the test's time, not the machine's: every timer tick
+// the line moves on 50 ms and the simulator writes what is due by then, so a
+// busy machine can neither starve it into a silence nor make it run ahead.
 struct PtyRig {
   explicit PtyRig(uint64_t seed) : bus(seed) {}
   ~PtyRig() {
@@ -28,20 +29,23 @@ struct PtyRig {
   PtyRig(const PtyRig&) = delete;
   PtyRig& operator=(const PtyRig&) = delete;
 
-  // Starts serving the terminal and lists its link; false when no terminal can be had.
+  // Opens the terminal and lists its link; false when no terminal can be had.
   bool Plug() {
-    if (!pty.Start()) return false;
+    if (!pty.Open()) return false;
     setenv("KRV_EXTRA_PORTS", linkPath.c_str(), 1);
     return true;
   }
 
-  // One timer tick: 50 ms on the window's clock. While an exchange waits for
-  // bytes the tick also lets 50 ms of real time pass, so the simulator's
-  // silences are judged over the time the program gives them; other ticks
-  // pass at once.
+  // The line's next 50 ms: the simulator takes what the window wrote and
+  // writes what is due.
+  void LineStep() {
+    lineUs += 50'000;
+    pty.Pump(lineUs);
+  }
+
+  // One timer tick: 50 ms on the line and on the window's clock.
   void PacedTick() {
-    const bool awaitingBytes = window.cycle.State == AcquisitionState::WaitforData;
-    std::this_thread::sleep_for(std::chrono::milliseconds(awaitingBytes ? 50 : 1));
+    LineStep();
     clock.AdvanceMs(50);
     window.MainTimer_Action();
   }
@@ -50,6 +54,7 @@ struct PtyRig {
   std::string linkPath = (folder.path() / "SLAB_USBtoUART").string();
   sim::InterfaceUnit bus;
   sim::PtyLink pty{bus, linkPath};
+  int64_t lineUs = 0;
   qt::QtSerialPort port;
   FakeClock clock;
   FaultyFileSystem files;

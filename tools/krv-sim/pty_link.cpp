@@ -56,11 +56,20 @@ bool PtyLink::OpenTerminal() {
   return true;
 }
 
+// The terminal's number goes back to the system, which may give it to another
+// program's terminal: a link left pointing at it would lead a rescan there.
 void PtyLink::CloseTerminal() {
+  RemoveLink();
   std::lock_guard lock(mutex_);
   if (slaveHold_ >= 0) close(slaveHold_);
   if (master_ >= 0) close(master_);
   master_ = slaveHold_ = -1;
+}
+
+void PtyLink::RemoveLink() {
+  if (!link_) return;
+  std::error_code ec;
+  std::filesystem::remove(*link_, ec);
 }
 
 bool PtyLink::Start() {
@@ -70,14 +79,18 @@ bool PtyLink::Start() {
   return true;
 }
 
+bool PtyLink::Open() { return OpenTerminal(); }
+
+void PtyLink::Pump(int64_t nowUs) {
+  const int64_t sentUs = lastPumpUs_ < 0 ? nowUs : lastPumpUs_;
+  lastPumpUs_ = nowUs;
+  ServeOnce(sentUs, nowUs, false);
+}
+
 void PtyLink::Stop() {
   running_ = false;
   if (thread_.joinable()) thread_.join();
   CloseTerminal();
-  if (link_) {
-    std::error_code ec;
-    std::filesystem::remove(*link_, ec);
-  }
 }
 
 std::string PtyLink::DevicePath() const {
@@ -92,40 +105,46 @@ bool PtyLink::Connected() const {
 
 void PtyLink::Serve() {
   while (running_) {
-    int master;
-    {
-      std::lock_guard lock(mutex_);
-      master = master_;
-    }
-    const bool up = bus_.LinkUp();
-    if (master >= 0 && !up) {
-      // Unplugged: the bytes already on their way still arrive, then the terminal goes.
-      const std::string last = bus_.TakeDue(NowUs());
-      if (!last.empty()) (void)!write(master, last.data(), last.size());
-      if (bus_.NextDue()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      } else {
-        CloseTerminal();
-      }
-      continue;
-    }
-    if (master < 0) {
-      if (up) OpenTerminal();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      continue;
-    }
-    const std::optional<int64_t> due = bus_.NextDue();
-    int timeoutMs = 5;
-    if (due) timeoutMs = static_cast<int>(std::clamp<int64_t>((*due - NowUs()) / 1000, 0, 5));
-    pollfd fd{master, POLLIN, 0};
-    if (poll(&fd, 1, timeoutMs) > 0 && (fd.revents & POLLIN)) {
-      char buffer[512];
-      const ssize_t n = read(master, buffer, sizeof buffer);
-      if (n > 0) bus_.Receive(std::string_view(buffer, static_cast<size_t>(n)), NowUs());
-    }
-    const std::string out = bus_.TakeDue(NowUs());
-    if (!out.empty()) (void)!write(master, out.data(), out.size());
+    const int64_t now = NowUs();
+    const int waitMs = ServeOnce(now, now, true);
+    if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
   }
+}
+
+int PtyLink::ServeOnce(int64_t sentUs, int64_t nowUs, bool waitForInput) {
+  int master;
+  {
+    std::lock_guard lock(mutex_);
+    master = master_;
+  }
+  const bool up = bus_.LinkUp();
+  if (master >= 0 && !up) {
+    // Unplugged: the bytes already on their way still arrive, then the terminal goes.
+    const std::string last = bus_.TakeDue(nowUs);
+    if (!last.empty()) (void)!write(master, last.data(), last.size());
+    if (bus_.NextDue()) return 1;
+    CloseTerminal();
+    return 0;
+  }
+  if (master < 0) {
+    if (up) OpenTerminal();
+    return 5;
+  }
+  const std::optional<int64_t> due = bus_.NextDue();
+  int timeoutMs = 5;
+  if (due) timeoutMs = static_cast<int>(std::clamp<int64_t>((*due - nowUs) / 1000, 0, 5));
+  pollfd fd{master, POLLIN, 0};
+  if (!waitForInput || (poll(&fd, 1, timeoutMs) > 0 && (fd.revents & POLLIN))) {
+    // A read that finds nothing waits for the bytes the kernel is still moving
+    // to this side, so reading until then takes all the host has written.
+    char buffer[512];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) {
+      bus_.Receive(std::string_view(buffer, static_cast<size_t>(n)), waitForInput ? NowUs() : sentUs);
+    }
+  }
+  const std::string out = bus_.TakeDue(waitForInput ? NowUs() : nowUs);
+  if (!out.empty()) (void)!write(master, out.data(), out.size());
+  return 0;
 }
 
 }  // namespace krv::sim

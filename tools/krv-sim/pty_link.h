@@ -11,9 +11,12 @@
 
 namespace krv::sim {
 
-// The simulated interface unit behind a pseudo-terminal, served by a thread on
-// the wall clock. An unplug closes the pseudo-terminal as a pulled USB cable
-// would; a replug opens a fresh one and points the link at it.
+// The simulated interface unit behind a pseudo-terminal. Start() serves it from
+// a thread of its own on the wall clock; Open() leaves the serving to the host,
+// which calls Pump() with the time on its own clock, so that the bytes are due
+// by the host's time however late a thread of the machine would have run. An
+// unplug closes the pseudo-terminal and takes the link away, as a pulled USB
+// cable takes its device; a replug opens a fresh one and points the link at it.
 class PtyLink {
  public:
   // link: an optional symlink kept pointing at the current terminal (for
@@ -25,6 +28,11 @@ class PtyLink {
 
   // Opens the terminal and starts serving; false when no terminal can be had.
   bool Start();
+  // Opens the terminal for a host that pumps it; false when none can be had.
+  bool Open();
+  // Takes what the host wrote since the last pump, as sent at that pump's time,
+  // and writes what is due by now. Times in microseconds on the host's clock.
+  void Pump(int64_t nowUs);
   void Stop();
   // The terminal's device path now (the host opens this, or the link).
   std::string DevicePath() const;
@@ -34,7 +42,12 @@ class PtyLink {
  private:
   bool OpenTerminal();
   void CloseTerminal();
+  void RemoveLink();
   void Serve();
+  // One round of serving: bytes the host sent (received at `sentUs`) and the
+  // bytes due by `nowUs`. With waitForInput it first waits up to 5 ms for the
+  // host's bytes; it returns how long to pause before the next round.
+  int ServeOnce(int64_t sentUs, int64_t nowUs, bool waitForInput);
   int64_t NowUs() const;
 
   InterfaceUnit& bus_;
@@ -43,6 +56,7 @@ class PtyLink {
   int master_ = -1;
   int slaveHold_ = -1;  // keeps the terminal from hanging up while the host has it closed
   std::string device_;
+  int64_t lastPumpUs_ = -1;
   std::atomic<bool> running_{false};
   std::thread thread_;
 };
