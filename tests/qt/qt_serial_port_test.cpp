@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <filesystem>
@@ -95,10 +96,16 @@ TEST(QtSerialPortReading, BytesWaitForTheReadThoughTheEventLoopRuns) {
   ASSERT_TRUE(port.Open("SLAB_USBtoUART", {}));
   for (const std::string bytes : {"\x80\x01", "\x81\x02\x03"}) {
     ASSERT_TRUE(terminal.Send(bytes));
+    // The kernel moves the bytes to the port's side in its own time; once they
+    // are there, the event loop runs a while and must leave them alone.
+    const int sent = static_cast<int>(bytes.size());
     QElapsedTimer clock;
     clock.start();
+    while (terminal.Unread() < sent && clock.elapsed() < 10'000) QThread::msleep(1);
+    ASSERT_EQ(terminal.Unread(), sent);
+    clock.restart();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    EXPECT_EQ(terminal.Unread(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(terminal.Unread(), sent);
     std::string read;
     EXPECT_TRUE(port.ReadAvailable(read));
     EXPECT_EQ(read, bytes);

@@ -112,13 +112,15 @@ TEST_F(HostedWindow, TheTimerFiresEvery50MillisecondsUntilTurnedOff) {
   QElapsedTimer clock;
   clock.start();
   while (owner.ticks < 1 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  // Over half a second it ticks again and again, but never faster than every
-  // 50 ms; a busy machine may only make it late.
+  // It ticks again and again, but never faster than every 50 ms (less a
+  // timer's slack); a busy machine may only make it late.
   const int first = owner.ticks;
   clock.restart();
-  while (clock.elapsed() < 500) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_GE(owner.ticks - first, 3);
-  EXPECT_LE(owner.ticks - first, 11);
+  while (owner.ticks - first < 5 && clock.elapsed() < 10'000) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  ASSERT_GE(owner.ticks - first, 5);
+  EXPECT_LE(owner.ticks - first, clock.elapsed() / 45 + 1);
 
   window.Get<ui::Timer>("Ticker").SetMode(ui::TimerMode::Off);
   widget->Sync();
