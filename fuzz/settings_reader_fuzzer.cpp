@@ -73,6 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string_view line : lines.lines) {
     if (line.size() > prefs::kMaxSettingLineLength) Fail("a line longer than read");
   }
+  // A file is read in pieces; where they split the text must not matter.
+  const size_t piece = size == 0 ? 1 : data[0] % 64 + 1;
+  prefs::SettingLineCollector collector;
+  for (std::string_view rest = text; !rest.empty() && collector.Add(rest.substr(0, piece));) {
+    rest.remove_prefix(std::min(piece, rest.size()));
+  }
+  const prefs::SettingLineList pieces = collector.Finish();
+  if (pieces.lines != lines.lines || pieces.tooBig != lines.tooBig) Fail("lines depend on the pieces read", text);
   const SettingValues first = Read(text);
   CheckLimits(first, text);
   const std::string written = prefs::FormatSettings(first);

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -62,23 +61,20 @@ bool PosixFileSystem::CreateFolder(const Path& folder) {
   return !ec && FolderExists(folder);
 }
 
-ReadResult PosixFileSystem::ReadFile(const Path& file, size_t limit) {
+ReadStatus PosixFileSystem::ReadFile(const Path& file, const TakeBytes& take) {
   // Without O_NONBLOCK the open of a pipe would wait for a writer.
   Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}};
-  if (!IsRegularFile(fd.get())) return {ReadStatus::Failed, {}};
-  ReadResult result{ReadStatus::Ok, {}};
-  char buffer[8192];
-  while (result.bytes.size() < limit) {
-    const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, limit - result.bytes.size()));
+  if (fd.get() < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+  if (!IsRegularFile(fd.get())) return ReadStatus::Failed;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return {ReadStatus::Failed, {}};
+      return ReadStatus::Failed;
     }
-    if (n == 0) break;
-    result.bytes.append(buffer, static_cast<size_t>(n));
+    if (n == 0 || !take(std::string_view(buffer, static_cast<size_t>(n)))) return ReadStatus::Ok;
   }
-  return result;
 }
 
 AppendResult PosixFileSystem::AppendFile(const Path& file, std::string_view bytes, bool sync) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,8 @@ using Path = std::filesystem::path;
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-struct ReadResult {
-  ReadStatus status = ReadStatus::Failed;
-  std::string bytes;
-};
+// Takes the next bytes of a file being read; false when it wants no more.
+using TakeBytes = std::function<bool(std::string_view bytes)>;
 
 // What became of an append.
 enum class AppendResult {
@@ -29,9 +28,10 @@ class FileSystem {
   virtual ~FileSystem() = default;
   virtual bool FolderExists(const Path& folder) = 0;
   virtual bool CreateFolder(const Path& folder) = 0;
-  // At most `limit` bytes from the start of a regular file; anything else (a
-  // folder, a pipe, a device) cannot be read.
-  virtual ReadResult ReadFile(const Path& file, size_t limit) = 0;
+  // Hands a regular file's bytes, in order and a piece at a time, to `take`
+  // until the file ends or `take` wants no more, so a reader keeps only what it
+  // needs. Anything else (a folder, a pipe, a device) cannot be read.
+  virtual ReadStatus ReadFile(const Path& file, const TakeBytes& take) = 0;
   // Appends all bytes or none: on a failed write the file is cut back to the
   // length it had before. With sync the bytes are on disk once it says Written.
   virtual AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
@@ -45,7 +45,7 @@ class PosixFileSystem final : public FileSystem {
  public:
   bool FolderExists(const Path& folder) override;
   bool CreateFolder(const Path& folder) override;
-  ReadResult ReadFile(const Path& file, size_t limit) override;
+  ReadStatus ReadFile(const Path& file, const TakeBytes& take) override;
   AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) override;
   bool ReplaceFile(const Path& file, std::string_view bytes) override;
 };

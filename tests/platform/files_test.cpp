@@ -15,7 +15,15 @@ using testing::NamedPipe;
 using testing::ReadAll;
 using testing::TempFolder;
 
-constexpr size_t kAll = 1 << 20;
+// The file as ReadFile hands it over, piece after piece.
+std::string ReadPieces(PosixFileSystem& files, const Path& file, ReadStatus expected = ReadStatus::Ok) {
+  std::string bytes;
+  EXPECT_EQ(files.ReadFile(file, [&](std::string_view piece) {
+    bytes += piece;
+    return true;
+  }), expected);
+  return bytes;
+}
 
 TEST(PosixFileSystem, AppendsAndCreatesMissingFiles) {
   TempFolder folder;
@@ -24,19 +32,30 @@ TEST(PosixFileSystem, AppendsAndCreatesMissingFiles) {
   ASSERT_EQ(files.AppendFile(file, "one\r\n", true), AppendResult::Written);
   ASSERT_EQ(files.AppendFile(file, "two\r\n", false), AppendResult::Written);
   EXPECT_EQ(ReadAll(file), "one\r\ntwo\r\n");
-  EXPECT_EQ(files.ReadFile(file, kAll).bytes, "one\r\ntwo\r\n");
-  EXPECT_EQ(files.ReadFile(folder.path() / "none", kAll).status, ReadStatus::Missing);
+  EXPECT_EQ(ReadPieces(files, file), "one\r\ntwo\r\n");
+  EXPECT_EQ(ReadPieces(files, folder.path() / "none", ReadStatus::Missing), "");
 }
 
-// A reader that wants only the start of a file does not read the rest.
-TEST(PosixFileSystem, ReadsNoMoreThanAsked) {
+// A file larger than one piece comes whole and in order; a reader that wants
+// only its start stops the reading there.
+TEST(PosixFileSystem, HandsAFileOverInPiecesUntilTheReaderHasEnough) {
   TempFolder folder;
   PosixFileSystem files;
   const Path file = folder.path() / "big.txt";
-  ASSERT_EQ(files.AppendFile(file, std::string(100000, 'x'), false), AppendResult::Written);
-  const ReadResult start = files.ReadFile(file, 10000);
-  EXPECT_EQ(start.status, ReadStatus::Ok);
-  EXPECT_EQ(start.bytes, std::string(10000, 'x'));
+  std::string content;
+  for (int i = 0; content.size() < 1'000'000; ++i) content += std::to_string(i) + "\r\n";
+  ASSERT_EQ(files.AppendFile(file, content, false), AppendResult::Written);
+  EXPECT_EQ(ReadPieces(files, file), content);
+
+  std::string start;
+  int pieces = 0;
+  EXPECT_EQ(files.ReadFile(file, [&](std::string_view piece) {
+    start += piece;
+    return ++pieces < 2;
+  }), ReadStatus::Ok);
+  EXPECT_EQ(pieces, 2);
+  EXPECT_LT(start.size(), content.size());
+  EXPECT_EQ(start, content.substr(0, start.size()));
 }
 
 // Only a regular file is a file to read or append to: a folder or a pipe in its
@@ -51,7 +70,7 @@ TEST(PosixFileSystem, OnlyRegularFilesAreReadOrAppendedTo) {
   const auto start = std::chrono::steady_clock::now();
   for (const Path& file : {pipe, directory}) {
     SCOPED_TRACE(file.filename().string());
-    EXPECT_EQ(files.ReadFile(file, kAll).status, ReadStatus::Failed);
+    EXPECT_EQ(ReadPieces(files, file, ReadStatus::Failed), "");
     EXPECT_EQ(files.AppendFile(file, "row\r\n", true), AppendResult::NoFile);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));

@@ -6,14 +6,20 @@ namespace krv::testing {
 
 // Real files, with failures switched on by the test: while failWrites is set every
 // write (as on a full disk) and folder creation fails; while failReads is set
-// every read fails.
+// every read fails at once, and while failReadsAfterStart is set a read fails
+// after handing over the first half of what it read.
 class FaultyFileSystem final : public platform::FileSystem {
  public:
   bool FolderExists(const platform::Path& folder) override { return real_.FolderExists(folder); }
   bool CreateFolder(const platform::Path& folder) override { return !failWrites && real_.CreateFolder(folder); }
-  platform::ReadResult ReadFile(const platform::Path& file, size_t limit) override {
-    if (failReads) return {platform::ReadStatus::Failed, {}};
-    return real_.ReadFile(file, limit);
+  platform::ReadStatus ReadFile(const platform::Path& file, const platform::TakeBytes& take) override {
+    if (failReads) return platform::ReadStatus::Failed;
+    if (!failReadsAfterStart) return real_.ReadFile(file, take);
+    const platform::ReadStatus status = real_.ReadFile(file, [&](std::string_view bytes) {
+      take(bytes.substr(0, bytes.size() / 2));
+      return false;
+    });
+    return status == platform::ReadStatus::Ok ? platform::ReadStatus::Failed : status;
   }
   platform::AppendResult AppendFile(const platform::Path& file, std::string_view bytes, bool sync) override {
     ++writeCalls;
@@ -28,6 +34,7 @@ class FaultyFileSystem final : public platform::FileSystem {
 
   bool failWrites = false;
   bool failReads = false;
+  bool failReadsAfterStart = false;
   int writeCalls = 0;
   bool lastAppendSynced = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -19,10 +20,15 @@ class MemoryFileSystem final : public platform::FileSystem {
     folders_.insert(folder);
     return true;
   }
-  platform::ReadResult ReadFile(const platform::Path& file, size_t limit) override {
+  // The content in small pieces, so that a reader meets lines split between them.
+  platform::ReadStatus ReadFile(const platform::Path& file, const platform::TakeBytes& take) override {
     const auto it = files_.find(file);
-    if (it == files_.end()) return {platform::ReadStatus::Missing, {}};
-    return {platform::ReadStatus::Ok, it->second.substr(0, limit)};
+    if (it == files_.end()) return platform::ReadStatus::Missing;
+    constexpr size_t kPiece = 1000;
+    for (std::string_view rest = it->second; !rest.empty() && take(rest.substr(0, kPiece));) {
+      rest.remove_prefix(std::min(kPiece, rest.size()));
+    }
+    return platform::ReadStatus::Ok;
   }
   platform::AppendResult AppendFile(const platform::Path& file, std::string_view bytes, bool) override {
     if (!folders_.contains(file.parent_path())) return platform::AppendResult::NoFile;

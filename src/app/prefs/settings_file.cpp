@@ -1,6 +1,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "protocol/settings/settings_text.h"
@@ -42,19 +43,22 @@ void StoreSettings(const prefs::SettingValues& v, MainWindow& w) {
   Existing(w.lightsPage.RapidPeriodLabel).SetText(v.rapidPeriodText);
 }
 
-// Only what the first 100 lines can hold is read, so a huge file costs no more
-// than a proper one; a line too long to be a setting ends the reading.
+// Only the first 100 lines are kept, each cut to its first 1024 characters, so
+// a huge file costs no more memory than a proper one; a file too big to scan
+// keeps the lines read before it was given up.
 Message ReadSettings(MainWindow& w, const platform::Path& file) {
-  const platform::ReadResult result = w.Platform().files.ReadFile(file, prefs::kMaxSettingBytes);
-  if (result.status == platform::ReadStatus::Missing) return "Settings file not found";
-  if (result.status == platform::ReadStatus::Failed) return "Read stream exception";
+  prefs::SettingLineCollector collector;
+  const platform::ReadStatus status =
+      w.Platform().files.ReadFile(file, [&](std::string_view bytes) { return collector.Add(bytes); });
+  if (status == platform::ReadStatus::Missing) return "Settings file not found";
+  if (status == platform::ReadStatus::Failed) return "Read stream exception";
   try {
     prefs::SettingValues values = CurrentSettings(w);
-    const prefs::SettingLineList text = prefs::SettingLines(result.bytes);
-    for (const std::string_view line : text.lines) prefs::ApplySettingLine(line, w.PulseAnchors(), values);
+    const prefs::SettingLineList text = collector.Finish();
+    for (const std::string& line : text.lines) prefs::ApplySettingLine(line, w.PulseAnchors(), values);
     prefs::BoundMonitorRange(values);
     StoreSettings(values, w);
-    if (text.overlong) return "File read exception";
+    if (text.tooBig) return "File read exception";
   } catch (const ui::ControlLookupError&) {
     return "File read exception";
   }

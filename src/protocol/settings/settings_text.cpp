@@ -223,21 +223,45 @@ std::string FormatSettings(const SettingValues& values) {
   return text + "End of File\r\n";
 }
 
-SettingLineList SettingLines(std::string_view text) {
-  SettingLineList list;
-  std::vector<std::string_view>& lines = list.lines;
-  while (!text.empty() && lines.size() < kMaxSettingLines) {
-    const size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    if (end > kMaxSettingLineLength) {
-      list.overlong = true;
+bool SettingLineCollector::Add(std::string_view piece) {
+  if (Full() || list_.tooBig) return false;
+  const size_t room = kMaxSettingBytes - scanned_;
+  std::string_view text = piece.substr(0, room);
+  scanned_ += text.size();
+  while (!text.empty() && !Full()) {
+    if (afterCr_) {
+      afterCr_ = false;
+      if (text.front() == '\n') {
+        text.remove_prefix(1);
+        continue;
+      }
+    }
+    const size_t end = text.find_first_of("\r\n");
+    line_.append(text.substr(0, std::min(end, kMaxSettingLineLength - line_.size())));
+    if (end == std::string_view::npos) {
+      inLine_ = true;
       break;
     }
-    lines.push_back(text.substr(0, end));
-    size_t next = end;
-    if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
-    text.remove_prefix(next);
+    afterCr_ = text[end] == '\r';
+    list_.lines.push_back(std::move(line_));
+    line_.clear();
+    inLine_ = false;
+    text.remove_prefix(end + 1);
   }
-  return list;
+  if (!Full() && piece.size() > room) list_.tooBig = true;
+  return !Full() && !list_.tooBig;
+}
+
+SettingLineList SettingLineCollector::Finish() {
+  // The line the text was cut in is not whole: it is not taken.
+  if (inLine_ && !list_.tooBig) list_.lines.push_back(std::move(line_));
+  return std::move(list_);
+}
+
+SettingLineList SettingLines(std::string_view text) {
+  SettingLineCollector collector;
+  collector.Add(text);
+  return collector.Finish();
 }
 
 void ApplySettingLine(std::string_view whole, const StartAnchors& anchors, SettingValues& values) {

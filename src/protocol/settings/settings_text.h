@@ -51,20 +51,44 @@ std::span<const SettingField> SettingFields();
 settings::Settings StartupSettings(const StartAnchors& anchors);
 
 inline constexpr size_t kMaxSettingLines = 100;
-// No line the program writes comes near this; a longer one ends the reading.
+// No line the program writes comes near this; a longer line is cut to it.
 inline constexpr size_t kMaxSettingLineLength = 1024;
-// The most a reader needs of a file: 100 lines of that length with their line ends.
-inline constexpr size_t kMaxSettingBytes = kMaxSettingLines * (kMaxSettingLineLength + 2);
+// Lines are cut, so a file of gigabytes on one line would still be scanned to
+// its end, holding up the start; the reader gives up after this many bytes,
+// far more than any settings file needs, and counts it a failed read.
+inline constexpr size_t kMaxSettingBytes = size_t{4} << 20;
 
 // The whole file: a first line, a line per field and a last line, each ending CR LF.
 std::string FormatSettings(const SettingValues& values);
 
-// The first 100 lines of a file's text, without their line ends (CR LF, CR or
-// LF). A line longer than kMaxSettingLineLength is not taken and ends the list.
 struct SettingLineList {
-  std::vector<std::string_view> lines;
-  bool overlong = false;  // the list ended at an overlong line
+  std::vector<std::string> lines;
+  bool tooBig = false;  // the text ran past kMaxSettingBytes before its last line to read
 };
+
+// Gathers the lines of a text handed over in pieces: the first kMaxSettingLines
+// lines, without their line ends (CR LF, CR or LF, also when a piece ends
+// between the CR and the LF), each cut to its first kMaxSettingLineLength
+// characters. The rest of a cut line is passed over, not kept.
+class SettingLineCollector {
+ public:
+  // Takes the next piece of the text; false once it wants no more, because it
+  // has all its lines or the text is too big.
+  bool Add(std::string_view piece);
+  // Ends the text, whose last line may lack its line end; call once.
+  SettingLineList Finish();
+
+ private:
+  bool Full() const { return list_.lines.size() == kMaxSettingLines; }
+
+  SettingLineList list_;
+  std::string line_;  // the line being gathered, cut
+  bool inLine_ = false;  // a character of a line not yet ended was seen
+  bool afterCr_ = false;  // the text so far ends in a CR, which an LF may complete
+  size_t scanned_ = 0;
+};
+
+// The lines of a whole text, as the collector takes them.
 SettingLineList SettingLines(std::string_view text);
 
 // Applies one line to the values by the rule of its key; a line of no known key

@@ -160,6 +160,13 @@ TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
          t.f.files.failReads = true;
        },
        false, "Read stream exception"},
+      // What came before the failure is not applied either.
+      {"read failing after its start",
+       [](auto& t) {
+         t.PutFile("RandomSigma: 40\r\nMonitor Min: 5\r\nMonitor Max: 9\r\n");
+         t.f.files.failReadsAfterStart = true;
+       },
+       false, "Read stream exception"},
       // A folder in the file's place cannot be replaced; the fault log still can be written.
       {"folder in the file's place",
        [](auto& t) {
@@ -176,14 +183,15 @@ TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
     const std::string logBefore = Log();
     w().ReadWriteSettingFile(c.write);
     f.files.failReads = false;
+    f.files.failReadsAfterStart = false;
     EXPECT_EQ(w().cycle.ErrorTextNext, c.message);
     EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
     EXPECT_EQ(w().settings.RandomSigma, 10);
   }
 }
 
-// Neither stalls the start: the reader takes only what 100 lines can hold, and
-// only from a regular file.
+// Neither stalls the start: the reader scans at most kMaxSettingBytes, and only
+// of a regular file.
 TEST_F(SettingsFileTest, AHugeFileOrAPipeIsReadQuicklyWithItsMessage) {
   struct Case {
     const char* name;
@@ -216,6 +224,30 @@ TEST_F(SettingsFileTest, AHugeFileOrAPipeIsReadQuicklyWithItsMessage) {
     EXPECT_EQ(w().settings.RandomSigma, c.sigma);
     EXPECT_EQ(w().settings.MonitorMin, 1);
   }
+}
+
+// A line too long to be a setting costs only its own value: the rest of the
+// user's schedule is read, and so survives the next save.
+TEST_F(SettingsFileTest, AnOverlongLineLeavesTheRestOfTheFileToTheNextSave) {
+  ChangeEverything();
+  w().ReadWriteSettingFile(true);
+  const std::string valid = File();
+  const auto replaced = [](std::string text, const std::string& line, const std::string& by) {
+    const size_t at = text.find("\r\n" + line + "\r\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    return at == std::string::npos ? text : text.replace(at + 2, line.size(), by);
+  };
+  PutFile(replaced(valid, "RandomSigma: 70", "RandomSigma: " + std::string(1100, '7')));
+
+  f.Restart();
+  w().Event_Open();
+  EXPECT_EQ(w().cycle.ErrorTextNext, "");
+  w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);  // up a step
+  w().Event_Close();
+
+  EXPECT_EQ(File(), replaced(replaced(valid, "Update Interval: 600", "Update Interval: 720"), "RandomSigma: 70",
+                             "RandomSigma: 100"));
+  EXPECT_EQ(Log().find("Prefs:"), std::string::npos);
 }
 
 // The write is tried again at every reading while it fails; a lasting failure

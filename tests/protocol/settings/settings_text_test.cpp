@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace krv::prefs {
 
@@ -114,16 +115,16 @@ TEST(SettingsText, AFreshStartWritesTheStartupValues) {
 // changes that line of the written file and no other.
 TEST(SettingsText, EachFieldReadsBackItsOwnLineOnly) {
   const std::string startText = FormatSettings(StartValues());
-  const std::vector<std::string_view> start = SettingLines(startText).lines;
+  const std::vector<std::string> start = SettingLines(startText).lines;
   for (const SettingField& field : SettingFields()) {
     const std::string line = std::string(field.key) + " " + field.text(KnownValues());
     SettingValues values = StartValues();
     ApplySettingLine(line, kAnchors, values);
     const std::string text = FormatSettings(values);
-    const std::vector<std::string_view> read = SettingLines(text).lines;
+    const std::vector<std::string> read = SettingLines(text).lines;
     ASSERT_EQ(read.size(), start.size()) << field.key;
     for (size_t i = 0; i < read.size(); ++i) {
-      EXPECT_EQ(read[i], read[i].starts_with(field.key) ? std::string_view(line) : start[i]) << field.key;
+      EXPECT_EQ(read[i], read[i].starts_with(field.key) ? line : start[i]) << field.key;
     }
   }
 }
@@ -267,28 +268,85 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BlankLinesCount", Lines(100, "") + "RandomSigma: 70\r\n", Unchanged}),
     [](const auto& info) { return info.param.name; });
 
-// The reader takes only the first kMaxSettingBytes of a file: enough for 100
-// lines of the longest length; a line that does not fit ends the reading.
-struct LineListCase {
+// A line too long to be a setting is cut to its first kMaxSettingLineLength
+// characters and read by its key's rule; every other line of the file still
+// applies.
+TEST(SettingsText, AnOverlongLineInAFullFileCostsOnlyItsOwnValues) {
+  struct Case {
+    const char* name;
+    std::string key;
+    std::string line;
+    std::function<void(SettingValues&)> expect;
+  };
+  const Case cases[] = {
+      {"number limited", "RandomSigma:", "RandomSigma: " + std::string(1100, '7'), [](auto& v) { v.RandomSigma = 100; }},
+      {"text taken cut", "Comm Port:", "Comm Port: " + std::string(1100, 'p'),
+       [](auto& v) { v.CommPort = std::string(kMaxSettingLineLength - 11, 'p'); }},
+      {"last of eight fields cut", "RampTime:", "RampTime: 0 10 600 36000 432000 0 5 " + std::string(1100, '9'),
+       [](auto& v) { v.RampTime[7] = 432000; }},
+      {"characters after the matrix", "LightsCheckMatrix:",
+       "LightsCheckMatrix: 101000000000000000000000000000000000000000000002" + std::string(2000, '9'), Unchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = kKnownFile;
+    const size_t start = text.find("\r\n" + c.key) + 2;
+    text.replace(start, text.find("\r\n", start) - start, c.line);
+    SettingValues expected = KnownValues();
+    c.expect(expected);
+    EXPECT_EQ(Read(text, StartValues()), expected);
+  }
+}
+
+// The collector is handed a file in the pieces it is read in: lines and their
+// ends may be split between pieces, and it says when it wants no more.
+struct CollectCase {
   const char* name;
-  std::string text;
-  size_t lines;
-  bool overlong;
+  std::vector<std::string> pieces;
+  std::vector<std::string> lines;
+  bool tooBig = false;
+  bool wantsMore = true;  // after the last piece
 };
 
-TEST(SettingLines, StopAtTheHundredthLineOrAtALineTooLongToBeASetting) {
+std::vector<std::string> Repeated(size_t count, const std::string& line) { return std::vector<std::string>(count, line); }
+
+template <typename... Parts>
+std::vector<std::string> Joined(Parts... parts) {
+  std::vector<std::string> all;
+  (all.insert(all.end(), parts.begin(), parts.end()), ...);
+  return all;
+}
+
+TEST(SettingLineCollector, KeepsTheFirstHundredLinesEachCutToItsLongestLength) {
   const std::string longest(kMaxSettingLineLength, 'x');
-  const LineListCase cases[] = {
-      {"hundred longest lines", Lines(100, longest) + "more\r\n", 100, false},
-      {"line one too long", Lines(3, "x") + longest + "y\r\n" + Lines(3, "x"), 3, true},
-      {"ten megabytes on one line", "RandomSigma: 40\r\n" + std::string(10'000'000, 'x'), 1, true},
-      {"long line after the hundredth", Lines(100, "x") + longest + "y", 100, false},
+  const std::string digits(600, '7');
+  const std::string full(kMaxSettingBytes - 17, 'x');
+  const CollectCase cases[] = {
+      {"every kind of line end", {"a\r\nb\rc\nd"}, {"a", "b", "c", "d"}},
+      {"CR LF split between pieces", {"a\r", "\nb\r", "\n", "c\r\n", ""}, {"a", "b", "c"}},
+      {"CR at the end of a piece, no LF after it", {"a\r", "b\n", "\r"}, {"a", "b", ""}},
+      {"empty lines", {"\r\n\r\n", "\n\r"}, {"", "", "", ""}},
+      {"longest line whole, a longer one cut", {longest + "\r\n" + longest + "yz\r\nnext"}, {longest, longest, "next"}},
+      {"line cut across pieces", {"RandomSigma: ", digits, digits + "\r\nMonitor Min: 5"},
+       {"RandomSigma: " + std::string(kMaxSettingLineLength - 13, '7'), "Monitor Min: 5"}},
+      {"overlong line in the middle", {Lines(3, "x") + std::string(5000, 'y') + "\r\n" + Lines(3, "z")},
+       Joined(Repeated(3, "x"), Repeated(1, std::string(kMaxSettingLineLength, 'y')), Repeated(3, "z"))},
+      {"line 101 ignored", {Lines(99, "x"), "last\r\nmore\r\n", "more"}, Joined(Repeated(99, "x"), Repeated(1, "last")),
+       false, false},
+      {"text as big as is scanned", {"RandomSigma: 40\r\n", full}, {"RandomSigma: 40", longest}},
+      {"one byte more, its last line not taken", {"RandomSigma: 40\r\n", full, "x"}, {"RandomSigma: 40"}, true, false},
+      {"hundred lines, then more than is scanned", {Lines(100, longest) + std::string(kMaxSettingBytes, 'x')},
+       Repeated(100, longest), false, false},
   };
-  for (const LineListCase& c : cases) {
+  for (const CollectCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const SettingLineList list = SettingLines(std::string_view(c.text).substr(0, kMaxSettingBytes));
-    EXPECT_EQ(list.lines.size(), c.lines);
-    EXPECT_EQ(list.overlong, c.overlong);
+    SettingLineCollector collector;
+    bool wantsMore = true;
+    for (const std::string& piece : c.pieces) wantsMore = collector.Add(piece);
+    const SettingLineList list = collector.Finish();
+    EXPECT_EQ(list.lines, c.lines);
+    EXPECT_EQ(list.tooBig, c.tooBig);
+    EXPECT_EQ(wantsMore, c.wantsMore);
   }
 }
 
