@@ -8,7 +8,7 @@ namespace krv::platform {
 namespace {
 
 // Days from 1970-01-01 to the given civil date (proleptic Gregorian calendar).
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
   y -= m <= 2 ? 1 : 0;
   const int64_t era = (y >= 0 ? y : y - 399) / 400;
   const int64_t yoe = y - era * 400;
@@ -30,7 +30,9 @@ void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
 }
 
 constexpr int64_t kSecondsPerDay = 86400;
-const int64_t kEpochDays = DaysFromCivil(2000, 1, 1);
+// A compile-time constant: globals of other files convert times before this
+// file's initialisers have run.
+constexpr int64_t kEpochDays = DaysFromCivil(2000, 1, 1);
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 

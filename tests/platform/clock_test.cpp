@@ -16,6 +16,12 @@ TEST(LocalSeconds, CountsFromTheYear2000WithWholeDays) {
   EXPECT_EQ(LocalSecondsFromFields({1999, 12, 31, 23, 59, 59}), -1);
 }
 
+// Converted while the program's globals are set up, perhaps before those of the
+// clock's own file.
+const int64_t kConvertedBeforeMain = LocalSecondsFromFields({2000, 1, 2, 0, 0, 0});
+
+TEST(LocalSeconds, CountFromTheYear2000EvenBeforeMain) { EXPECT_EQ(kConvertedBeforeMain, 86400); }
+
 TEST(LocalSeconds, FieldsAreTheExactInverse) {
   for (int64_t s : {int64_t{0}, int64_t{-1}, int64_t{86399}, int64_t{789000123}, int64_t{3155760000}}) {
     EXPECT_EQ(LocalSecondsFromFields(FieldsFromLocalSeconds(s)), s) << s;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/param_name.h"
 #include "ui/event_hooks.h"
 
 namespace krv::ui {
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PressCase{"NoMouseUpAfterFalse", false, 0, {"down Box(-1) 5,9"}},
                       PressCase{"MouseUpAfterTrue", true, 0, {"down Box(-1) 5,9", "up Box 270,180"}},
                       PressCase{"HiddenWithItsPage", true, 2, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 TEST_F(ControlModel, APressFallsThroughControlsWithoutMouseDown) {
   // The hidden template under the point and the window label take no press.
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignFault{"TwoHandlersForOneEvent",
                     {{.name = "Box"}},
                     {OnMouseDown("Box", &Owner::Box_MouseDown), OnMouseDown("Box", &Owner::Box_MouseDown)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 }  // namespace
 }  // namespace krv::ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cycle/timer_tick.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 
@@ -26,6 +27,8 @@ struct UnlockCase {
   std::vector<TickKeys> ticks;
   int64_t testMode;  // the keys counted, or -1: test mode on
 };
+
+void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyEntryTest : public ::testing::TestWithParam<UnlockCase> {
  protected:
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{kLightsPage, "ab"}, {kDataPage, "xyz\r"}, {kLightsPage, "cde\r"}},
                                  -1},
                       UnlockCase{"LaterKeysChangeNothing", {{kLightsPage, "abcde\rab\r\rabcd\r"}}, -1}),
-    [](const ::testing::TestParamInfo<UnlockCase>& info) { return info.param.name; });
+    krv::testing::ParamName());
 
 TEST_F(KeyEntryTest, OnlyTheFirstKeyOfATickCounts) {
   Tick({kLightsPage, "ab"});

@@ -7,6 +7,7 @@
 #include "protocol/datafiles/monitor_file.h"
 #include "protocol/datafiles/row_test_data.h"
 #include "support/file_size_limit.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 
 namespace krv {
@@ -73,6 +74,8 @@ struct StatusCase {
   int64_t totalCount;  // of tube 2
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
 class SavedStatus : public SaveMonitorDataTest, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(SavedStatus, RowAndTotalsCarryTheStatus) {
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"LightOn", 4, false, "1\t5 Mar 24\t07:08:09\t1\t0\t7\t0\tCt\t0\t1", OneToThirtyTwo(), 1, 1, 2},
         StatusCase{"NoResponseOfATypedMonitor", 51, true, "1\t5 Mar 24\t07:08:09\t51\t0\t7\t0\tCt\t0\t0", Tubes({}),
                    51, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 // The row keeps the arrays of an earlier reply when an exchange fails.
 TEST_F(SaveMonitorDataTest, FailedReadingClearsCountAndTypedFlag) {

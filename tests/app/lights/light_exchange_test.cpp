@@ -15,6 +15,7 @@
 #include "support/fake_shell.h"
 #include "support/faulty_file_system.h"
 #include "support/lights_page.h"
+#include "support/param_name.h"
 #include "support/temp_folder.h"
 #include "ui/controls.h"
 
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                     w.lightsPage.RapidPeriodLabel->SetText("1000");
                     ClickMatrixCell(w, 2, 0);
                   },
-                  {"55 7D 24 FF FF FF FF 04 D2 37", "55 7D 12 03 E8 00 32 02 00 00 00 00 00 00 00 FC"}, 0b000100}));
+                  {"55 7D 24 FF FF FF FF 04 D2 37", "55 7D 12 03 E8 00 32 02 00 00 00 00 00 00 00 FC"}, 0b000100}),
+    krv::testing::ParamName());
 
 TEST_F(LightsOnSimulator, OutletBoxesTakeTheReplysColoursWrittenOnlyOnAChange) {
   using lights::kOutletOff;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 
 namespace krv {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"RandomKindFourIsNormal", 1800, 28800, 86400, 432000, 4, 28800, 86400, 432000, 1},
         TimingCase{"RandomKindFiveIsUniform", 1800, 28800, 86400, 432000, 5, 28800, 86400, 432000, 2},
         TimingCase{"RandomKindSixIsNone", 1800, 28800, 86400, 432000, 6, 28800, 86400, 432000, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 TEST_F(LightScheduleTest, ValidationTakesTodaysAnchorsAndLimitsTheSpread) {
   w.settings.UpdateInt = 1800;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 
 namespace krv {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloneCase{"LightBoxT", 1, [](auto& w) { return w.lightsPage.LightBox[1]; }, 508, 84, false, nullptr},
         CloneCase{"LightBoxT", 6, [](auto& w) { return w.lightsPage.LightBox[6]; }, 573, 84, false, nullptr},
         CloneCase{"LightNumberT", 6, [](auto& w) { return w.lightsPage.LightNumber[6]; }, 573, 64, false, "6"}),
-    [](const auto& info) { return std::string(info.param.array) + std::to_string(info.param.index); });
+    krv::testing::ParamName());
 
 TEST_F(LightScreenTest, TenthsFieldsAreLeftAlignedAndTheRestCentred) {
   for (int c = 0; c < 15; ++c) {

@@ -6,6 +6,7 @@
 #include "protocol/link/frames.h"
 #include "protocol/link/status_codes.h"
 #include "support/bytes.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
@@ -95,6 +96,8 @@ struct EndCase {
   int64_t status;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class DumpEndTest : public DumpTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(DumpEndTest, GoodEchoSwitchesTo9600AndSilenceEndsTheDumpBackAt1200) {
@@ -128,7 +131,7 @@ TEST_P(DumpEndTest, GoodEchoSwitchesTo9600AndSilenceEndsTheDumpBackAt1200) {
 INSTANTIATE_TEST_SUITE_P(Ends, DumpEndTest,
                          ::testing::Values(EndCase{"NothingAfterTheEcho", "", StatusNoConnection},
                                            EndCase{"HeaderBytesLeft", Hex("5A 04"), StatusEchoMismatch}),
-                         [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+                         krv::testing::ParamName());
 
 TEST_F(DumpTest, FailedEchoOfTheDumpCommandEndsItWithoutASpeedSwitch) {
   SendDump();

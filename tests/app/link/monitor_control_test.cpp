@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/bytes.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 
 namespace krv {
@@ -28,6 +29,8 @@ struct ControlCase {
   const char* codes;
   const char* frame;  // empty: nothing sent
 };
+
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 
 class MonitorControlCommand : public MonitorControlTest, public ::testing::WithParamInterface<ControlCase> {};
 
@@ -58,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"RestAndPosition", {.rest = true, .position = true}, "Rt Pn", "55 7F 40 00 07 80 64"},
         ControlCase{"LatencyBeams", {.latency = true, .beam = true}, "LBOE", "55 7F 40 00 10 00 DB"},
         ControlCase{"DwellTotalSavesNoRows", {.dwell = true, .total = true}, "", "55 7F 40 00 00 40 AB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 TEST_F(MonitorControlTest, UplinkDelayFollowsTheDataKinds) {
   auto& label = w().Get<ui::Label>("UplinkDelayLabel");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 
@@ -53,6 +54,8 @@ struct FailedSearchCase {
   const char* banner;
 };
 
+void PrintTo(const FailedSearchCase& c, std::ostream* os) { *os << c.name; }
+
 class FailedSearchTest : public PortResetTest, public ::testing::WithParamInterface<FailedSearchCase> {};
 
 TEST_P(FailedSearchTest, LeavesThePortClosedAndSaysWhy) {
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedSearchCase{"RefusedOpen", {"SLAB_USBtoUART"}, true, "ZentravikHOBX", "ZentravikHOBX", 0xFF0000,
                                        "Port Unavailable"},
                       FailedSearchCase{"NoChoice", {"ttyS0"}, false, "", "ttyS0", 0x808080, "Select Port"}),
-    [](const ::testing::TestParamInfo<FailedSearchCase>& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 TEST_F(PortResetTest, ClickOnARowChoosesItsPortAndAsksForASearch) {
   f.port.ports = {"ttyS0", "SLAB_USBtoUART"};

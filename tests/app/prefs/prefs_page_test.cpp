@@ -5,6 +5,7 @@
 
 #include "app/prefs/data_kind_squares.h"
 #include "support/bytes.h"
+#include "support/param_name.h"
 #include "support/window_fixture.h"
 #include "ui/controls.h"
 
@@ -179,6 +180,8 @@ struct RangeCase {
   const char* text;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
 class RangeQuarters : public PrefsPageTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(RangeQuarters, OnePressStepsOneEndWithinTheOtherAndTheLimits) {
@@ -206,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RangeQuarters,
                                            RangeCase{"HalfWayDownIsDown", 5, 9, 49, 10, "4 to 9"},
                                            RangeCase{"CrossedRangeIsMendedFirst", 9, 4, 90, 2, "9 to 10"},
                                            RangeCase{"OutOfBoundsIsMendedFirst", 0, 500, 10, 15, "1 to 120"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         krv::testing::ParamName());
 
 // Held, the step repeats from more than 34 platform ticks after the press, then
 // every time more than 4 have passed, up to the end of the range.
@@ -397,6 +400,8 @@ struct SquaresCase {
   const char* frame;  // empty: nothing sent
 };
 
+void PrintTo(const SquaresCase& c, std::ostream* os) { *os << c.name; }
+
 class SquareChoices : public PrefsPageTest, public ::testing::WithParamInterface<SquaresCase> {};
 
 TEST_P(SquareChoices, ClickedSquaresGiveTheEstimateCommandAndRows) {
@@ -435,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Uplink delay: 0.7 sec",
                     "",
                     ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 // ---- Keeping the changes
 

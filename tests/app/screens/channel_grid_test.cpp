@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/screens/channel_grid.h"
+#include "support/param_name.h"
 
 namespace krv::screens {
 namespace {
@@ -26,6 +27,8 @@ struct KindCase {
   int64_t values;          // values shown in order from cell 1; 0: every cell "-"
   bool arrows;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind << ' ' << c.count; }
 
 class KindByCount : public ::testing::TestWithParam<KindCase> {};
 
@@ -62,9 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{'R', 32, 2, "01", "16", "32", 32, false}, KindCase{'R', 128, 2, "01", "16", "32", 0, false},
         KindCase{'R', 0, 2, "01", "16", "32", 0, false}, KindCase{'P', 128, 2, "01", "16", "32", 0, false},
         KindCase{'X', 32, 2, "01", "16", "32", 0, false}),
-    [](const auto& info) {
-      return std::string(1, info.param.kind) + "_" + std::to_string(info.param.count);
-    });
+    krv::testing::ParamName());
 
 TEST(GridSection, AFailedReadingShowsTwoRowsOfDashesWhateverTheKind) {
   for (const char kind : {'M', 'C', 'D', 'L', 'R', 'P', 'T'}) {

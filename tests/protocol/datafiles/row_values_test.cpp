@@ -5,6 +5,7 @@
 
 #include "protocol/datafiles/row_values.h"
 #include "protocol/datafiles/row_test_data.h"
+#include "support/param_name.h"
 
 namespace krv::datafiles {
 namespace {
@@ -61,6 +62,8 @@ struct TubeCase {
   std::array<int64_t, 7> expected;
 };
 
+void PrintTo(const TubeCase& c, std::ostream* os) { *os << c.name; }
+
 class MovesAndCountsZones : public ::testing::TestWithParam<TubeCase> {};
 
 TEST_P(MovesAndCountsZones, TotalHalvesAndQuadrantsOfATube) {
@@ -107,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return row;
                  }(),
                  {0, 0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 struct DwellLatencyCase {
   const char* name;
@@ -116,6 +119,8 @@ struct DwellLatencyCase {
   // Tube 2's value in the 12, 34, 1, 2, 3, 4 rows.
   std::array<int64_t, 6> expected;
 };
+
+void PrintTo(const DwellLatencyCase& c, std::ostream* os) { *os << c.name; }
 
 class DwellAndLatency : public ::testing::TestWithParam<DwellLatencyCase> {};
 
@@ -161,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return row;
                          }(),
                          {0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    krv::testing::ParamName());
 
 TEST(PositionAndRestValues, LimitsPositionsAndCopiesRest) {
   std::vector<int64_t> position = ArrayRow(33, 32);

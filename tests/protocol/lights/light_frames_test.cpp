@@ -7,6 +7,7 @@
 
 #include "protocol/link/frames.h"
 #include "support/bytes.h"
+#include "support/param_name.h"
 
 namespace krv::lights {
 namespace {
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Outlets 5 and 6 never qualify: outlet 0 with no on time, the period still sent.
         FrameCase{"RapidWithoutAQualifyingOutlet", RapidOn({4, 5}), "55 7D 12 03 E8 00 00 00 00 00 00 00 00 00 00 30"},
         FrameCase{"RapidPeriodLimitedTo2000", RapidOn({0}, "0", "2500"), "55 7D 12 07 D0 00 00 00 00 00 00 00 00 00 00 44"},
-        FrameCase{"OffTimesKeptWithin16Bits", OffTimesBeyondTheField(), "55 7D 27 FF FF 00 00 00 00 08"}));
+        FrameCase{"OffTimesKeptWithin16Bits", OffTimesBeyondTheField(), "55 7D 27 FF FF 00 00 00 00 08"}),
+    krv::testing::ParamName());
 
 TEST(LightFrameTest, StatusRequestIsTheCatalogueFrame) {
   EXPECT_EQ(ToHex(link::RequestFrame(link::AddressByte(125), link::RequestBody(link::Request::LightStatus))),
@@ -158,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"OptionClearedAfterThePlan", Due(9, true, ""), {Outlets1to3, Ramp, Outlets4to6},
                                 {10, 28, 10}},
                       // No outlet in use any more: both groups are told to switch off.
-                      ChainCase{"EveryOutletOff", EveryOutletOff(), {Outlets1to3, Outlets4to6}, {10, 10}}));
+                      ChainCase{"EveryOutletOff", EveryOutletOff(), {Outlets1to3, Outlets4to6}, {10, 10}}),
+    krv::testing::ParamName());
 
 TEST(LightChainTest, EachStepClearsOnlyTheFlagOfItsFrame) {
   const std::vector<TransmitStep> steps = Chain(Due(63, true, "Ramp"));

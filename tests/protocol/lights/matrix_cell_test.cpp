@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/param_name.h"
 #include "ui/picture.h"
 
 namespace krv::lights {
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"RapidClearsTheOtherPulseOneMarks", "Rapid", {{0, kAnyOn}, {4, kAllOn}}, {2, 0}, 0, kAnyOn, {0, 4}},
         ClickCase{"RapidRowEndsEmptyWhenTheClickEmptiesTheCell", "rapid", {{1, kAnyOn}}, {3, 0}, kAllOn, kUnused, {1}},
         ClickCase{"RampKeepsEveryPulseOneMark", "Ramp", {{0, kAnyOn}, {4, kAllOn}}, {2, 0}, 0, kAnyOn, {}},
-        ClickCase{"RapidLeavesOtherRowsAlone", "Rapid", {{0, kAnyOn}, {4, kAllOn}}, {2, 1}, 0, kAnyOn, {}}));
+        ClickCase{"RapidLeavesOtherRowsAlone", "Rapid", {{0, kAnyOn}, {4, kAllOn}}, {2, 1}, 0, kAnyOn, {}}),
+    krv::testing::ParamName());
 
 TEST(MatrixCellTest, IndexGivesOutletAndPulse) {
   EXPECT_EQ(CellOfIndex(1).outlet, 0u);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/bytes.h"
+#include "support/param_name.h"
+
 namespace krv::lights {
 namespace {
 
@@ -11,6 +14,10 @@ struct StatusCase {
   int64_t status, bits;
   std::array<ui::Color, kOutletCount> want;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* os) {
+  *os << "status " << c.status << " bits " << testing::ToHex(std::string(1, static_cast<char>(c.bits)));
+}
 
 class OutletStatusTest : public ::testing::TestWithParam<StatusCase> {};
 
@@ -29,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{50, 5, {0, 0, 0, 0, 0, 0}},
                       // Good with the light sensor flag is not StatusGood: red like any fault.
                       StatusCase{3, 5, {0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000}},
-                      StatusCase{55, 5, {0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000}}));
+                      StatusCase{55, 5, {0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000}}),
+    krv::testing::ParamName());
 
 }  // namespace
 }  // namespace krv::lights

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/param_name.h"
+
 namespace krv::lights {
 namespace {
 
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true, 12000},
         MoveCase{"WithoutPeriodStaysOffOnceEnded", -13 * kHour, 432000, 0, -13 * kHour, false, false, 0},
         MoveCase{"WithoutDurationMovesAtEveryReading", -1800, 0, 7200, 5400, true, false, 0},
-        MoveCase{"OnForItsWholePeriodAfterTheMove", -kDay, 864000, kDay, 0, true, true, kWordMax}));
+        MoveCase{"OnForItsWholePeriodAfterTheMove", -kDay, 864000, kDay, 0, true, true, kWordMax}),
+    krv::testing::ParamName());
 
 TEST(PulseAtTest, RampInProgressGivesTheLevelAtTheEndOfTheInterval) {
   struct Case {
@@ -174,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {true, 3000, 10, 10000}},
         CombineCase{"BothKindsNoAnyOnRunning", {1, 2}, {kOff, On(6000, 20, 10000)}, {false, 0, 0, 0}},
         CombineCase{"OtherCellValuesAreIgnored", {3, -1, 9}, {On(6000, 20, 10000), On(6000, 20, 10000)},
-                    {false, 0, 0, 0}}));
+                    {false, 0, 0, 0}}),
+    krv::testing::ParamName());
 
 struct RandomCase {
   const char* name;
@@ -226,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         RandomCase{"UniformHalfIntervalGoesUp", 2, 50, 828000, {}, {}, {0.75}, 1800, 0, 1},
         RandomCase{"UniformMinusHalfIntervalGoesToNought", 2, 50, 828000, {}, {}, {0.25}, 0, 0, 1},
         RandomCase{"NoGapNoOffset", 1, 100, 864000, {}, {0.9}, {}, 0, 1, 0},
-        RandomCase{"NoRandomKindNoDraw", 0, 100, 432000, {}, {}, {}, 0, 0, 0}));
+        RandomCase{"NoRandomKindNoDraw", 0, 100, 432000, {}, {}, {}, 0, 0, 0}),
+    krv::testing::ParamName());
 
 TEST(PlanLightsTest, PulsesMovedTogetherShareOneDeviate) {
   PulseSchedule schedule = OnePulse(kNow - 12 * kHour);

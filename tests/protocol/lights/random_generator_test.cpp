@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "support/param_name.h"
+
 namespace krv::lights {
 namespace {
 
@@ -26,6 +28,8 @@ struct VectorCase {
   std::vector<int64_t> first;
   std::vector<int64_t> fromDraw55;
 };
+
+void PrintTo(const VectorCase& c, std::ostream* os) { *os << "seed " << c.seed; }
 
 class Ran3VectorTest : public ::testing::TestWithParam<VectorCase> {};
 
@@ -48,11 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                       VectorCase{1, {298227348, 715119168, 33021107, 874393600}, {492852909, 777229147, 366477482}},
                       VectorCase{123456789, {218471772, 919526788, 61542759, 585466884}, {747899889, 441829679, 268036874}},
                       VectorCase{kMostPositive, {397423372, 543109788, 956214559, 848067484}, {927706889, 198893479, 88249674}},
-                      VectorCase{kMostNegative, {633119874, 150999423, 324297430, 432933391}, {350141804, 808385590, 582588690}}));
+                      VectorCase{kMostNegative, {633119874, 150999423, 324297430, 432933391}, {350141804, 808385590, 582588690}}),
+    krv::testing::ParamName());
 
 struct EqualSeeds {
   int64_t a, b;
 };
+
+void PrintTo(const EqualSeeds& c, std::ostream* os) { *os << c.a << " and " << c.b; }
 
 class EqualSeedTest : public ::testing::TestWithParam<EqualSeeds> {};
 
@@ -66,7 +73,8 @@ TEST_P(EqualSeedTest, GiveTheSameTable) {
 // The seed enters only as the distance of its magnitude from the seed constant.
 INSTANTIATE_TEST_SUITE_P(Seeds, EqualSeedTest,
                          ::testing::Values(EqualSeeds{0, 2 * 161803398}, EqualSeeds{-5, 5},
-                                           EqualSeeds{kMostPositive, -kMostPositive}));
+                                           EqualSeeds{kMostPositive, -kMostPositive}),
+                         krv::testing::ParamName());
 
 TEST(RandomGenTest, ReseedingStartsTheSequenceAgain) {
   RandomGen generator;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "support/param_name.h"
+
 namespace krv::lights {
 
 void PrintTo(const RegulationChange& c, std::ostream* os) {
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         RegulationCase{"AtTheSetPointNothing", 245, 3, "245", kBin, {}},
         RegulationCase{"BetweenRegulationTimesNothing", 250, 3, "245", kBin + 120, {}},
         RegulationCase{"SetPointHeldAbove", 351, 3, "400", kBin, {{7, kBin, 100}}},
-        RegulationCase{"SetPointHeldBelow", 199, 3, "150", kBin, {{6, kBin, 300}}}));
+        RegulationCase{"SetPointHeldBelow", 199, 3, "150", kBin, {{6, kBin, 300}}}),
+    krv::testing::ParamName());
 
 }  // namespace
 }  // namespace krv::lights

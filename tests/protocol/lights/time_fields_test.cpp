@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/param_name.h"
+
 namespace krv::lights {
 
 void PrintTo(const ColumnText& t, std::ostream* os) { *os << t.column << ":\"" << t.text << '"'; }
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LongestRampTime", 432000, 11, {{14, ".0"}, {11, "12"}, {12, "00"}, {13, "00"}}},
         TextCase{"RampTimeOfSecondsAndTenths", 1234, 11, {{14, ".4"}, {11, "00"}, {12, "02"}, {13, "03"}}},
         TextCase{"DayLongPeriod", 86400, 8, {{8, "24"}, {9, "00"}, {10, "00"}}},
-        TextCase{"NoPeriod", 0, 8, {{8, "00"}, {9, "00"}, {10, "00"}}}));
+        TextCase{"NoPeriod", 0, 8, {{8, "00"}, {9, "00"}, {10, "00"}}}),
+    krv::testing::ParamName());
 
 TEST(TimeFieldIndexTest, IndexGivesRowAndColumn) {
   struct Case {
@@ -114,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"RampMinutes", 12, 1, 1200, false, 600},
         StepCase{"RampSeconds", 13, 1, 0, true, 10},
         StepCase{"RampTenthsNotBelowZero", 14, 1, 0, false, 0},
-        StepCase{"RampNotAboveTwelveHours", 11, 60, 400000, true, 432000}));
+        StepCase{"RampNotAboveTwelveHours", 11, 60, 400000, true, 432000}),
+    krv::testing::ParamName());
 
 TEST(SteppedTimeTest, HoursAcrossMidnightMoveTheDay) {
   const StepContext context{.updateInt = 60, .onTimeMin = kToday - 9 * kDay, .onTimeMax = kToday + 9 * kDay};

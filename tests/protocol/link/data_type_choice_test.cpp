@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/link/data_type_choice.h"
+#include "support/param_name.h"
 
 namespace krv::link {
 namespace {
@@ -32,6 +33,8 @@ struct ChoiceCase {
   uint16_t mask;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << (*c.squares ? c.squares : "no squares"); }
+
 class SquaresToCommand : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(SquaresToCommand, CodesAndMask) {
@@ -51,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"MCDLRPTHQB",
                                  "MT M12 M34 M1 M2 M3 M4 MBOE CT C12 C34 C1 C2 C3 C4 CBOE D12 D34 D1 D2 D3 D4 "
                                  "L12 L34 L1 L2 L3 L4 LBOE Rt Pn",
-                                 0x77F0}));
+                                 0x77F0}),
+    krv::testing::ParamName());
 
 TEST(MonitorControlArguments, ZeroThenMaskHighByteFirst) {
   EXPECT_EQ(MonitorControlArguments(0x0003), std::string("\x00\x00\x03", 3));

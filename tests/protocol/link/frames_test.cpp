@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bytes.h"
+#include "support/param_name.h"
 
 namespace krv::link {
 namespace {
@@ -17,6 +18,14 @@ struct FrameCase {
   std::string arguments;
   std::string expected;
 };
+
+// The request, the monitor and what tells cases of one request apart: the
+// offset and the first bytes of the arguments.
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << Catalogue(c.request).name << " to " << c.address;
+  if (c.offset != 0) *os << " offset " << int{c.offset};
+  if (!c.arguments.empty()) *os << " with " << ToHex(c.arguments.substr(0, 6));
+}
 
 class CatalogueFrames : public ::testing::TestWithParam<FrameCase> {};
 
@@ -51,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{Request::Ramp6, 125, 0, std::string(24, '\0'),
                   "55 7D 11 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 1C"},
         FrameCase{Request::RapidPulse, 125, 0, Hex("03 E8 00 32 02 00 00 00 00 00 00 00"),
-                  "55 7D 12 03 E8 00 32 02 00 00 00 00 00 00 00 FC"}));
+                  "55 7D 12 03 E8 00 32 02 00 00 00 00 00 00 00 FC"}),
+    krv::testing::ParamName());
 
 TEST(RequestBody, RefusesWhatTheCatalogueDoesNotAllow) {
   EXPECT_EQ(RequestBody(Request::BinStart, 1), "");

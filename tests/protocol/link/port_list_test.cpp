@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/link/port_list.h"
+#include "support/param_name.h"
 
 namespace krv {
 namespace {
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ttyUSB0", "ttyUSB0"},
                       NameCase{"a-very-long-port-name-of-30chr", "a-very-long-port-name-of"},
                       // The cut comes first: the number past 24 characters is not seen.
-                      NameCase{"usb-serial-SLAB_USBtoUART5", "ZentravikHOBX"}));
+                      NameCase{"usb-serial-SLAB_USBtoUART5", "ZentravikHOBX"}),
+    krv::testing::ParamName());
 
 struct SearchCase {
   const char* name;
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a-very-long-port-name-of", kBlack}},
                    {0},
                    true,
-                   ""}));
+                   ""}),
+    krv::testing::ParamName());
 
 }  // namespace
 }  // namespace krv

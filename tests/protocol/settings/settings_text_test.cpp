@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/param_name.h"
+
 namespace krv::prefs {
 
 // Failures show the values as the file would hold them.
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& v) { v.RampTime = {432000, 0, 1, 2, 3, 4, 5, 6}; }},
         ReadCase{"RapidOnLimited", "RapidOn: 2500", [](auto& v) { v.rapidOnText = "2000"; }},
         ReadCase{"RapidPeriodNotANumber", "RapidPeriod: fast", [](auto& v) { v.rapidPeriodText = "0"; }}),
-    [](const auto& info) { return info.param.name; });
+    krv::testing::ParamName());
 
 TEST(SettingsText, AStartValueOptionIsClearedByAnUnknownWord) {
   SettingValues start = StartValues();
@@ -266,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LinesAfterTheHundredthIgnored", Lines(100, "RandomSigma: 40") + "RandomSigma: 70\r\n",
                  [](auto& v) { v.RandomSigma = 40; }},
         ReadCase{"BlankLinesCount", Lines(100, "") + "RandomSigma: 70\r\n", Unchanged}),
-    [](const auto& info) { return info.param.name; });
+    krv::testing::ParamName());
 
 // A line too long to be a setting is cut to its first kMaxSettingLineLength
 // characters and read by its key's rule; every other line of the file still

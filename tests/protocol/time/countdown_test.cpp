@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "protocol/time/countdown.h"
+#include "support/param_name.h"
 
 namespace krv {
 namespace {
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{50, 0, "50", "seconds", 0}, CountdownCase{41, 0, "50", "seconds", 0},
                       CountdownCase{40, 0, "40", "seconds", 0}, CountdownCase{31, 0, "40", "seconds", 0},
                       CountdownCase{10, 0, "10", "seconds", 0}, CountdownCase{1, 0, "10", "seconds", 0},
-                      CountdownCase{0, 0, "0", "seconds", 0}));
+                      CountdownCase{0, 0, "0", "seconds", 0}),
+    krv::testing::ParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     Exact, CountdownTest,
@@ -49,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{1, -1, "1", "second", 1},
                       CountdownCase{30, -1, "30", "seconds", 0},  // a multiple of ten is shown normally
                       CountdownCase{36, 1, nullptr, nullptr, 1}, CountdownCase{31, 1, nullptr, nullptr, 1},
-                      CountdownCase{30, 1, "30", "seconds", 0}));
+                      CountdownCase{30, 1, "30", "seconds", 0}),
+    krv::testing::ParamName());
 
 TEST(Countdown, ExactSecondsHoldUntilAMultipleOfTen) {
   // Right after a reading with 37 s to go, counting down one second per update.

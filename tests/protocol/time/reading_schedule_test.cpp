@@ -4,6 +4,7 @@
 
 #include "protocol/time/reading_schedule.h"
 #include "platform/clock.h"
+#include "support/param_name.h"
 
 namespace krv {
 namespace {
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An interval below 1 counts as 1 s.
         ReadingCase{"IntervalZeroIsOneSecond", At(10, 0, 1), 0, At(10, 0, 0), At(10, 0, 0), true, "", At(10, 0, 1)},
         ReadingCase{"OneSecondIntervalEverySecond", At(10, 0, 2), 1, At(10, 0, 1), At(10, 0, 1), true, "",
-                    At(10, 0, 2)}));
+                    At(10, 0, 2)}),
+    krv::testing::ParamName());
 
 struct TapCase {
   const char* name;
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"NextMultiple", At(10, 20, 0), 600, At(10, 10, 0), 3, true, At(10, 20, 0)},
                       // A multiple that fell inside a reading is served at the first pass after it.
                       TapCase{"LateMultiple", At(10, 20, 45), 600, At(10, 10, 0), 3, true, At(10, 20, 0)},
-                      TapCase{"TapsOffStillAdvance", At(10, 20, 0), 600, At(10, 10, 0), 0, false, At(10, 20, 0)}));
+                      TapCase{"TapsOffStillAdvance", At(10, 20, 0), 600, At(10, 10, 0), 0, false, At(10, 20, 0)}),
+    krv::testing::ParamName());
 
 }  // namespace
 }  // namespace krv

@@ -4,6 +4,7 @@
 
 #include "protocol/time/time_text.h"
 #include "platform/clock.h"
+#include "support/param_name.h"
 
 namespace krv {
 namespace {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeTextCase{{2026, 9, 1, 0, 0, 0}, "1 Sep 26,00:00:00,"},
                       TimeTextCase{{2026, 10, 25, 2, 30, 0}, "25 Oct 26,02:30:00,"},
                       TimeTextCase{{2026, 11, 11, 11, 11, 11}, "11 Nov 26,11:11:11,"},
-                      TimeTextCase{{2100, 3, 1, 0, 0, 0}, "1 Mar 100,00:00:00,"}));
+                      TimeTextCase{{2100, 3, 1, 0, 0, 0}, "1 Mar 100,00:00:00,"}),
+    krv::testing::ParamName());
 
 }  // namespace
 }  // namespace krv
