@@ -84,7 +84,7 @@ bool PtyLink::Open() { return OpenTerminal(); }
 void PtyLink::Pump(int64_t nowUs) {
   const int64_t sentUs = lastPumpUs_ < 0 ? nowUs : lastPumpUs_;
   lastPumpUs_ = nowUs;
-  ServeOnce(sentUs, nowUs, false);
+  ServeOnce(sentUs, nowUs);
 }
 
 void PtyLink::Stop() {
@@ -105,13 +105,28 @@ bool PtyLink::Connected() const {
 
 void PtyLink::Serve() {
   while (running_) {
+    AwaitInput();
     const int64_t now = NowUs();
-    const int waitMs = ServeOnce(now, now, true);
-    if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+    const int pauseMs = ServeOnce(now, now);
+    if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
   }
 }
 
-int PtyLink::ServeOnce(int64_t sentUs, int64_t nowUs, bool waitForInput) {
+void PtyLink::AwaitInput() {
+  int master;
+  {
+    std::lock_guard lock(mutex_);
+    master = master_;
+  }
+  if (master < 0 || !bus_.LinkUp()) return;
+  const std::optional<int64_t> due = bus_.NextDue();
+  int timeoutMs = 5;
+  if (due) timeoutMs = static_cast<int>(std::clamp<int64_t>((*due - NowUs()) / 1000, 0, 5));
+  pollfd fd{master, POLLIN, 0};
+  poll(&fd, 1, timeoutMs);
+}
+
+int PtyLink::ServeOnce(int64_t sentUs, int64_t nowUs) {
   int master;
   {
     std::lock_guard lock(mutex_);
@@ -130,19 +145,13 @@ int PtyLink::ServeOnce(int64_t sentUs, int64_t nowUs, bool waitForInput) {
     if (up) OpenTerminal();
     return 5;
   }
-  const std::optional<int64_t> due = bus_.NextDue();
-  int timeoutMs = 5;
-  if (due) timeoutMs = static_cast<int>(std::clamp<int64_t>((*due - nowUs) / 1000, 0, 5));
-  pollfd fd{master, POLLIN, 0};
-  if (!waitForInput || (poll(&fd, 1, timeoutMs) > 0 && (fd.revents & POLLIN))) {
-    // A read that finds nothing waits for the bytes the kernel is still moving
-    // to this side, so reading until then takes all the host has written.
-    char buffer[512];
-    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) {
-      bus_.Receive(std::string_view(buffer, static_cast<size_t>(n)), waitForInput ? NowUs() : sentUs);
-    }
+  // A read that finds nothing waits for the bytes the kernel is still moving
+  // to this side, so reading until then takes all the host has written.
+  char buffer[512];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) {
+    bus_.Receive(std::string_view(buffer, static_cast<size_t>(n)), sentUs);
   }
-  const std::string out = bus_.TakeDue(waitForInput ? NowUs() : nowUs);
+  const std::string out = bus_.TakeDue(nowUs);
   if (!out.empty()) (void)!write(master, out.data(), out.size());
   return 0;
 }

@@ -44,10 +44,11 @@ class PtyLink {
   void CloseTerminal();
   void RemoveLink();
   void Serve();
-  // One round of serving: bytes the host sent (received at `sentUs`) and the
-  // bytes due by `nowUs`. With waitForInput it first waits up to 5 ms for the
-  // host's bytes; it returns how long to pause before the next round.
-  int ServeOnce(int64_t sentUs, int64_t nowUs, bool waitForInput);
+  // Waits up to 5 ms for the host's bytes, less when a byte falls due sooner.
+  void AwaitInput();
+  // One round of serving: the bytes the host wrote, taken as sent at `sentUs`,
+  // and the bytes due by `nowUs`; how long to pause before the next round.
+  int ServeOnce(int64_t sentUs, int64_t nowUs);
   int64_t NowUs() const;
 
   InterfaceUnit& bus_;
