@@ -95,6 +95,10 @@ class MainWindow {
   bool OpenWindow();
   void Event_Open();
   void Event_Close();
+  // Quit confirmed or a stop from the system (cycle/closing.cpp): outlets that
+  // may be on and are no longer in use are switched off, then the program
+  // quits, and Close runs as the application ends.
+  void RequestClose();
 
   // The 50 ms timer and its states (cycle/timer_action.cpp, cycle/check_status.cpp,
   // cycle/unit_polling.cpp)
@@ -233,7 +237,9 @@ class MainWindow {
   void SetLightStatus(int64_t status, int64_t bits);
   void GenerateLights();
   void tsTransmitLights();
-  void SwitchOutletsOffWhenDue();
+  // Read the light controller first at every polling pass (an outlet in use,
+  // or one still to be switched off).
+  bool LightControllerDue() const;
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
@@ -293,6 +299,8 @@ class MainWindow {
   void ShowErrorBanner();
   void RepeatHeldStep();
   void LinkFailure(int64_t row);
+  void CloseStep();
+  void QuitProgram();
   void KeepReply(DecodedReply reply);
   PlotWindow& UsePlotWindow();
   void PlotDumpSamples();

@@ -24,10 +24,13 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "KRVSystem3: no display found, running headless (acquisition goes on with the settings file)\n");
   }
   QApplication app(argc, argv);
-  // A stop from the system ends the event loop as the second Quit does: the
-  // window's Close runs as the loop ends, and the exit code is 0.
-  krv::qt::StopSignals stopSignals([] { QCoreApplication::exit(0); });
+  // A stop from the system ends the run as the second Quit does: outlets left
+  // on are switched off, the window's Close runs as the loop ends, and the exit
+  // code is 0. The handlers stand before the program is made: a stop during
+  // start-up waits in their pipe until the loop runs, which is only once the
+  // program has started.
   std::unique_ptr<krv::qt::Program> program;
+  krv::qt::StopSignals stopSignals([&program] { program->Stop(); });
   try {
     program = std::make_unique<krv::qt::Program>(krv::platform::ExecutableFolder());
   } catch (...) {

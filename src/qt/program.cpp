@@ -18,4 +18,8 @@ bool Program::Start() {
   return true;
 }
 
+void Program::Stop() {
+  window_.Ui().Dispatch([this] { window_.RequestClose(); });
+}
+
 }  // namespace krv::qt

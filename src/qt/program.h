@@ -25,6 +25,8 @@ class Program {
   // quits. False when the Open handler failed (it is logged): the timer never
   // started, so the program must end.
   bool Start();
+  // A stop from the system: the program ends as the confirmed Quit ends it.
+  void Stop();
 
   MainWindow& Window() { return window_; }
   QtDesktop& Desktop() { return desktop_; }

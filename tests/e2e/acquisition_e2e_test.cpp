@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
@@ -27,15 +26,6 @@ class AcquisitionEndToEnd : public ::testing::Test, protected testing::PtyRig {
     window.settings.CommPort = "ZentravikHOBX";
   }
   void TearDown() override { window.Event_Close(); }
-  void Tick() { PacedTick(); }
-  // Ticks until the condition holds; false when it did not within the limit.
-  bool TickUntil(const std::function<bool()>& done, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      Tick();
-    }
-    return done();
-  }
   bool ReadingDone(int64_t index) {
     return TickUntil([&] { return window.schedule.ReadingIndex >= index && !window.schedule.CollectingData; });
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
@@ -48,6 +49,15 @@ struct PtyRig {
     LineStep();
     clock.AdvanceMs(50);
     window.MainTimer_Action();
+  }
+
+  // Paced ticks until the condition holds; false when it did not within the limit.
+  bool TickUntil(const std::function<bool()>& done, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      PacedTick();
+    }
+    return done();
   }
 
   TempFolder folder;

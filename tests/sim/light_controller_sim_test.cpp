@@ -42,6 +42,17 @@ TEST_F(LightControllerSimTest, OutletFramesSwitchTheOutletsAndOnlyEchoBack) {
   EXPECT_EQ(bus.LightOnBits(), 0b010000);
 }
 
+// Switched off behind the interface unit: the frames are echoed and nothing
+// else happens, so a test can tell a controller that never acted.
+TEST_F(LightControllerSimTest, SwitchedOffItEchoesButNeitherActsNorAnswers) {
+  Send("55 7D 21 04 D2 FF FF FF FF 3A");
+  bus.InjectFault(125, {.kind = sim::Fault::UnitOff}, 2);
+  EXPECT_EQ(Send("55 7D 20 FF FF FF FF FF FF 13"), "55 7D 20 FF FF FF FF FF FF 13");
+  EXPECT_EQ(Status(), "55 7D 0F 1E");
+  EXPECT_EQ(bus.LightOnBits(), 0b000001);
+  EXPECT_EQ(Status(), "55 7D 0F 1E 55 FD 00 01 AC") << "on again";
+}
+
 TEST_F(LightControllerSimTest, RampAndRapidFramesAreKeptAndLengthenTheStatus) {
   EXPECT_EQ(Send("55 7D 10 02 58 13 88 00 00 00 00 00 00 00 00 28"), "55 7D 10 02 58 13 88 00 00 00 00 00 00 00 00 28");
   sim::LightState lights = bus.Lights();

@@ -7,7 +7,7 @@
 namespace krv::sim {
 
 std::optional<Fault> FaultNamed(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Fault>, 10> kNames{{
+  static constexpr std::array<std::pair<std::string_view, Fault>, 11> kNames{{
       {"none", Fault::None},
       {"no-answer", Fault::NoAnswer},
       {"silence", Fault::SilenceAfterEcho},
@@ -18,6 +18,7 @@ std::optional<Fault> FaultNamed(std::string_view name) {
       {"status-only", Fault::StatusOnly},
       {"drop", Fault::DropLink},
       {"drop-mid-reply", Fault::DropMidReply},
+      {"unit-off", Fault::UnitOff},
   }};
   for (const auto& [text, fault] : kNames) {
     if (text == name) return fault;

@@ -89,6 +89,10 @@ void InterfaceUnit::Handle(const std::string& frame, int64_t nowUs) {
   Emit(echo, nowUs, pacing_.lineBaud);
   // A frame whose checksum is wrong reaches no unit.
   if (Checksum(frame.substr(0, frame.size() - 1)) != static_cast<uint8_t>(frame.back())) return;
+  if (fault.kind == Fault::UnitOff) {
+    if (Find(address) != nullptr) Record(NewReport(address, command, fault));
+    return;
+  }
 
   if (address == kAllUnits) {
     if (command == 0xA0) ++bins_;

@@ -20,6 +20,7 @@ enum class Fault {
   StatusOnly,    // the unit answers with a single status byte
   DropLink,      // the link goes down before the echo (unplugged)
   DropMidReply,  // echo and half the reply, then the link goes down
+  UnitOff,       // the unit is switched off: echo, the frame reaches no unit, nothing answers
 };
 
 struct FaultSpec {

@@ -43,8 +43,7 @@ void MainWindow::StartReadingWhenDue(TimerTick& tick) {
   ShowReadingInfo();
   cycle.ErrorTextNext = decision.banner;
   schedule.LastBinStart = decision.lastBinStart;
-  const bool lightsDue = lights.LightMask != 0 || lights.SwitchOffDue;
-  schedule.MonitorRead = lightsDue ? kLightControllerAddress : settings.MonitorMin;
+  schedule.MonitorRead = LightControllerDue() ? kLightControllerAddress : settings.MonitorMin;
   display.LiveDataNext = false;
   display.AllFlagNext = true;
   if (cycle.TestMode.On()) {

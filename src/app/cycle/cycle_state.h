@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/cycle/acquisition_state.h"
 
@@ -46,6 +47,16 @@ struct CycleState {
   std::string DebugString;
   std::string ErrorTextNext;
   int64_t FaultLogCount = 0;
+
+  // The program was asked to end (Quit confirmed, or a stop from the system).
+  // Outlets left on are switched off first: the timer sends their frames once
+  // the exchange in flight has ended, then the program quits.
+  struct ClosingState {
+    bool Requested = false;
+    bool QuitAsked = false;
+    int64_t LastTicks = 0;  // platform ticks by which it quits whatever is left
+    std::vector<std::string> Frames;  // switch frame bodies still to send
+  } Closing;
 
   // Routine state of the timer handler
   struct TimerRoutine {

@@ -17,12 +17,16 @@ constexpr int64_t kTraceTickDigits = 1000;
 void MainWindow::MainTimer_Action() {
   TimerTick tick;
   TickPrologue(tick);
-  do {
-    TraceState();
-    tick.tickDone = true;
-    tick.requestStarted = false;
-    RunState(tick);
-  } while (!tick.tickDone);
+  if (cycle.Closing.Requested) {
+    CloseStep();
+  } else {
+    do {
+      TraceState();
+      tick.tickDone = true;
+      tick.requestStarted = false;
+      RunState(tick);
+    } while (!tick.tickDone);
+  }
   TickEpilogue(tick);
 }
 

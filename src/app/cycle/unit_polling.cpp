@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/main_window.h"
+#include "protocol/lights/outlets_left_on.h"
 #include "protocol/time/text_compare.h"
 #include "protocol/time/text_number.h"
 #include "app/cycle/timer_tick.h"
@@ -94,10 +95,10 @@ void MainWindow::tsSaveData(TimerTick& tick) {
   const auto row = static_cast<size_t>(UnitRow(schedule.MonitorRead, ShownCopy(schedule, display)));
   if (schedule.MonitorRead == kLightControllerAddress) {
     SetLightStatus(rows.MonitorStatus[row], rows.DataCounts[row][1]);
+    lights.OutletsMaybeOn = lights::MaybeOnAfterReply(lights.OutletsMaybeOn, exchange.Reply);
     if (schedule.CollectingData) {
       GenerateTemp(cycle.Timer.TempNow, cycle.Timer.TempMon);
       GenerateLights();
-      SwitchOutletsOffWhenDue();
     }
   } else if (display.AllFlag) {
     SetBoxColor(schedule.MonitorRead, rows.MonitorStatus[row]);
@@ -117,10 +118,10 @@ void MainWindow::tsSaveData(TimerTick& tick) {
 }
 
 // A reading and a live all-monitor sweep read the light controller first (when
-// an outlet is in use), then MonitorMin..MonitorMax; the live single-monitor
+// an outlet is in use or still to be switched off), then MonitorMin..MonitorMax; the live single-monitor
 // view alternates the light controller and its monitor.
 void MainWindow::MoveToNextUnit(TimerTick& tick) {
-  const int64_t firstUnit = lights.LightMask != 0 ? kLightControllerAddress : 0;
+  const int64_t firstUnit = LightControllerDue() ? kLightControllerAddress : 0;
   if (schedule.MonitorRead == kLightControllerAddress) {
     schedule.MonitorRead = display.AllFlag ? settings.MonitorMin : display.MonSingle;
   } else if (display.AllFlag || schedule.CollectingData) {
@@ -133,7 +134,7 @@ void MainWindow::MoveToNextUnit(TimerTick& tick) {
       SaveSettingChanges();
     } else {
       cycle.Timer.SendMonitorControl = true;
-      if (settings.MonitorMin == settings.MonitorMax && lights.LightMask == 0) tick.tickDone = true;
+      if (settings.MonitorMin == settings.MonitorMax && !LightControllerDue()) tick.tickDone = true;
     }
     schedule.MonitorRead = firstUnit != 0 ? firstUnit : settings.MonitorMin;
   } else {

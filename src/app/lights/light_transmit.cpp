@@ -1,4 +1,5 @@
 #include "protocol/lights/light_frames.h"
+#include "protocol/lights/outlets_left_on.h"
 
 #include "app/main_window.h"
 #include "protocol/link/addresses.h"
@@ -20,7 +21,7 @@ void MainWindow::tsTransmitLights() {
       .transmitLights = lights.TransmitLights,
       .sendRamp = lights.SendRamp,
       .lightMask = lights.LightMask,
-      .switchingOff = lights.SwitchingOff,
+      .switchOff = lights::OutletsToSwitchOff(lights.OutletsMaybeOn, lights.LightMask),
       .outlets = {.onLamp = lights.OnLamp,
                   .lamp2Go = lights.Lamp2Go,
                   .rampChannel = lights.RampChannel,
@@ -36,17 +37,9 @@ void MainWindow::tsTransmitLights() {
       step.next == lights::ChainNext::TransmitLights ? AcquisitionState::TransmitLights : AcquisitionState::CheckStatus;
   if (step.clearsTransmitLights) lights.TransmitLights = false;
   if (step.clearsSendRamp) lights.SendRamp = false;
-  if (step.next == lights::ChainNext::CheckStatus) lights.SwitchingOff = false;
+  lights.OutletsMaybeOn |= step.switchedOn;
 }
 
-// A reading after the last outlet left the matrix: its plan has every outlet
-// off, and it goes to both groups of outlets once.
-void MainWindow::SwitchOutletsOffWhenDue() {
-  if (!lights.SwitchOffDue || lights.LightMask != 0) return;
-  lights.SwitchOffDue = false;
-  lights.SwitchingOff = true;
-  lights.TransmitLights = true;
-  lights.SendRamp = false;
-}
+bool MainWindow::LightControllerDue() const { return lights::ControllerDue(lights.LightMask, lights.OutletsMaybeOn); }
 
 }  // namespace krv

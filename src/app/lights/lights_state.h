@@ -28,17 +28,16 @@ struct LightsState {
   bool TransmitLights = false;
   bool SendRamp = false;
   bool OntimeChange = false;
-  // The controller is addressed only while an outlet is in use. When the last
-  // one leaves the matrix, the next reading still tells it to switch every
-  // outlet off (SwitchOffDue), by a chain of its own (SwitchingOff); otherwise
-  // an outlet left on would stay on for good.
-  bool SwitchOffDue = false;
-  bool SwitchingOff = false;
+  // The outlets the controller may have on (bit k: outlet k + 1): those of
+  // them no longer in use are switched off at every reading, and at close,
+  // until the controller's status shows them off.
+  int64_t OutletsMaybeOn = 0;
   // Outlet k + 1 in the coming interval; times in tenths of a second.
   std::array<bool, 6> OnLamp{};
   std::array<int64_t, 6> Lamp2Go{};
   std::array<int64_t, 6> RampChannel{};
   std::array<int64_t, 6> IntensityChannel{};
+  int64_t PlanBinStart = 0;  // the start of the interval the plan counts from, seconds
   // The deviate each pulse used last and the latest of each kind.
   std::array<double, 8> MyLastRandom{};
   double LastRandomGaussian = 0;

@@ -1,6 +1,7 @@
 #include "protocol/lights/pulse_generation.h"
 
 #include "app/main_window.h"
+#include "protocol/lights/outlets_left_on.h"
 #include "ui/controls.h"
 
 namespace krv {
@@ -9,7 +10,7 @@ namespace {
 
 // The schedule as the window holds it: the timing in the settings, the
 // intensities in the texts of their labels.
-lights::PulseSchedule ScheduleOf(const settings::Settings& s, const LightsPageControls& page, int64_t lightMask) {
+lights::PulseSchedule ScheduleOf(const settings::Settings& s, const LightsPageControls& page, const LightsState& lights) {
   lights::PulseSchedule schedule{.onTime = s.OnTime,
                                  .duration = s.Duration,
                                  .period = s.Period,
@@ -18,7 +19,8 @@ lights::PulseSchedule ScheduleOf(const settings::Settings& s, const LightsPageCo
                                  .intensityTexts = {},
                                  .randomSigma = s.RandomSigma,
                                  .channelCheck = s.ChannelCheck,
-                                 .lightMask = lightMask,
+                                 .lightMask = lights.LightMask,
+                                 .switchOff = lights::OutletsToSwitchOff(lights.OutletsMaybeOn, lights.LightMask),
                                  .rampRapidSelect = s.RampRapidSelect};
   for (size_t k = 0; k < lights::kPulseCount; ++k) {
     if (page.IntensityLabel[k] != nullptr) schedule.intensityTexts[k] = page.IntensityLabel[k]->Text();
@@ -37,7 +39,7 @@ void MainWindow::GenerateLights() {
   const lights::RandomDraws draws{.gaussian = [this] { return lights.Random.GasDev(); },
                                   .uniform = [this] { return lights.Random.Ran3(); }};
   const lights::LightsPlan plan =
-      lights::PlanLights(ScheduleOf(settings, lightsPage, lights.LightMask),
+      lights::PlanLights(ScheduleOf(settings, lightsPage, lights),
                          lights::IntervalOf(schedule.LastBinStart, settings.UpdateInt), memory, draws);
 
   settings.OnTime = plan.onTime;
@@ -48,6 +50,7 @@ void MainWindow::GenerateLights() {
   lights.Lamp2Go = plan.outlets.lamp2Go;
   lights.RampChannel = plan.outlets.rampChannel;
   lights.IntensityChannel = plan.outlets.intensityChannel;
+  lights.PlanBinStart = schedule.LastBinStart;
   if (plan.onTimeChanged) lights.OntimeChange = true;
   if (plan.requestFrames) {
     lights.TransmitLights = true;

@@ -50,7 +50,6 @@ void ApplyView(MainWindow& w, RefreshFlags& flags) {
 
 void ApplyOutlets(MainWindow& w) {
   if (w.lights.LightMask == w.lights.LightMaskNext && !w.display.StartupFlag) return;
-  w.lights.SwitchOffDue = w.lights.LightMaskNext == 0 && (w.lights.LightMask != 0 || w.lights.SwitchOffDue);
   w.lights.LightMask = w.lights.LightMaskNext;
   ShowOutletBoxes(w);
 }
@@ -61,12 +60,13 @@ void ApplyPulseStartTimes(MainWindow& w) {
   w.lights.OntimeChange = false;
 }
 
-// Live polling reads the light controller first when an outlet is in use.
+// Live polling reads the light controller first when an outlet is in use or
+// still to be switched off.
 void ApplySource(MainWindow& w, RefreshFlags& flags) {
   if (w.display.LiveData == w.display.LiveDataNext && !w.display.StartupFlag) return;
   w.display.LiveData = w.display.LiveDataNext;
   if (w.display.LiveData) {
-    if (w.lights.LightMask > 0) {
+    if (w.LightControllerDue()) {
       w.schedule.MonitorRead = kLightControllerAddress;
     } else {
       w.schedule.MonitorRead = w.display.AllFlag ? w.settings.MonitorMin : w.display.MonSingleNext;

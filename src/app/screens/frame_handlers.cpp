@@ -30,7 +30,7 @@ bool MainWindow::QuitText_MouseDown(ui::Label& label, int, int) {
 }
 
 bool MainWindow::QuitAgainText_MouseDown(ui::Label&, int, int) {
-  Ui().GetDesktop().Quit(0);
+  RequestClose();
   return false;
 }
 

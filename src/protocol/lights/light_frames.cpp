@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "protocol/time/text_number.h"
+#include "protocol/lights/outlets_left_on.h"
 #include "protocol/link/frames.h"
+#include "protocol/time/text_number.h"
 
 namespace krv::lights {
 
@@ -55,6 +56,15 @@ std::string Body(LightFrame frame, const TransmitState& state) {
   return {};
 }
 
+// The outlets of the group that the frame turns on.
+int64_t SwitchedOn(LightFrame frame, const OutletPlan& outlets) {
+  if (frame != LightFrame::Outlets1to3 && frame != LightFrame::Outlets4to6) return 0;
+  const size_t first = frame == LightFrame::Outlets1to3 ? 0 : kGroupSize;
+  int64_t on = 0;
+  for (size_t k = first; k < first + kGroupSize; ++k) on |= outlets.onLamp[k] ? int64_t{1} << k : 0;
+  return on;
+}
+
 }  // namespace
 
 std::string OutletSwitchBody(const OutletPlan& outlets, size_t firstOutlet) {
@@ -98,13 +108,14 @@ std::string RapidPulseBody(std::string_view rapidOnText, std::string_view rapidP
 TransmitStep NextLightFrame(const TransmitState& state) {
   const LightFrame frame = DueFrame(state);
   const ChainRule& rule = *std::find_if(kChain.begin(), kChain.end(), [frame](const ChainRule& r) { return r.frame == frame; });
-  const bool outlets4to6 = state.lightMask > 7 || state.switchingOff;
+  const bool outlets4to6 = state.lightMask > 7 || (state.switchOff & kOutlets4to6) != 0;
   const bool goesOn = (rule.goesOnForOutlets4to6 && outlets4to6) || (rule.goesOnForSendRamp && state.sendRamp);
   TransmitStep step{.frame = frame,
                     .body = Body(frame, state),
                     .next = goesOn ? ChainNext::TransmitLights : ChainNext::CheckStatus,
                     .clearsTransmitLights = rule.clearsTransmitLights,
-                    .clearsSendRamp = rule.clearsSendRamp};
+                    .clearsSendRamp = rule.clearsSendRamp,
+                    .switchedOn = SwitchedOn(frame, state.outlets)};
   step.expected = static_cast<int64_t>(step.body.size()) + kFrameOverhead;
   return step;
 }

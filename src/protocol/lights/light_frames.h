@@ -20,8 +20,9 @@ struct TransmitState {
   bool transmitLights = false;
   bool sendRamp = false;
   int64_t lightMask = 0;
-  // The last outlet left the matrix: both outlet frames go out, every outlet off.
-  bool switchingOff = false;
+  // Outlets that may be on and are no longer in use: the frame of their group
+  // goes out with them off, whatever the schedule sends.
+  int64_t switchOff = 0;
   OutletPlan outlets;
   std::string rampRapidSelect;
   std::string rapidOnText;      // milliseconds, as the label shows them
@@ -37,6 +38,7 @@ struct TransmitStep {
   ChainNext next = ChainNext::CheckStatus;
   bool clearsTransmitLights = false;
   bool clearsSendRamp = false;
+  int64_t switchedOn = 0;  // the outlets a switch frame turns on (bit k: outlet k + 1)
 };
 
 // The frame due now: outlets 1-3 while TransmitLights is set, then the ramp or

@@ -159,8 +159,8 @@ LightsPlan PlanLights(const PulseSchedule& schedule, Interval interval, RandomMe
     plan.outlets.rampChannel[k] = outlet.rampChannel;
     plan.outlets.intensityChannel[k] = outlet.intensityChannel;
   }
-  plan.requestFrames = schedule.lightMask != 0;
-  plan.sendRamp = plan.requestFrames && OptionOf(schedule.rampRapidSelect) != IntensityOption::None;
+  plan.requestFrames = schedule.lightMask != 0 || schedule.switchOff != 0;
+  plan.sendRamp = schedule.lightMask != 0 && OptionOf(schedule.rampRapidSelect) != IntensityOption::None;
   return plan;
 }
 

@@ -20,6 +20,7 @@ struct PulseSchedule {
   int64_t randomSigma = 0;  // percent
   ChannelMatrix channelCheck{};
   int64_t lightMask = 0;
+  int64_t switchOff = 0;  // outlets left on that no pulse drives any more
   std::string rampRapidSelect;
 };
 
@@ -69,7 +70,8 @@ struct LightsPlan {
   RandomMemory random;
   OutletPlan outlets;
   bool onTimeChanged = false;  // a start time moved: set OntimeChange (never cleared here)
-  bool requestFrames = false;  // outlets in use: set TransmitLights, and SendRamp = sendRamp
+  // Outlets in use or to be switched off: set TransmitLights, and SendRamp = sendRamp.
+  bool requestFrames = false;
   bool sendRamp = false;
 };
 

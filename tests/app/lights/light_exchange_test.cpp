@@ -167,9 +167,10 @@ TEST_F(LightsOnSimulator, FailedStatusExchangeColoursEveryBoxAndTheChainGoesOn) 
 }
 
 // Outlets 1 and 5 in use, then taken out of the matrix: the next reading still
-// asks the controller's status and switches every outlet off; after that the
-// controller is not addressed until an outlet is in use again.
-TEST_F(LightsOnSimulator, ClearedMatrixSwitchesEveryOutletOffOnceThenStopsThePolling) {
+// asks the controller's status and switches both groups off; the one after asks
+// again and sees them off; after that the controller is not addressed until an
+// outlet is in use again.
+TEST_F(LightsOnSimulator, ClearedMatrixSwitchesOffUntilTheStatusShowsItThenStopsThePolling) {
   ClickMatrixCell(w, 0, 0);
   ClickMatrixCell(w, 4, 1);
   ReadingDone(1);
@@ -186,11 +187,13 @@ TEST_F(LightsOnSimulator, ClearedMatrixSwitchesEveryOutletOffOnceThenStopsThePol
   EXPECT_FALSE(w.lights.TransmitLights);
 
   ReadingDone(3);
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, kReadBin1}));
+  ReadingDone(4);
   EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kReadBin1}));
 
   // In use again: the controller is read and hears the plan as before.
   ClickMatrixCell(w, 0, 0);
-  ReadingDone(4);
+  ReadingDone(5);
   EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, "55 7D 20 FF FF FF FF FF FF 13", kReadBin1}));
 }
 

@@ -78,9 +78,10 @@ TransmitState RapidOn(std::vector<size_t> pulseOneOutlets, std::string onText = 
   state.rapidPeriodText = std::move(periodText);
   return state;
 }
-TransmitState EveryOutletOff() {
-  TransmitState state = Due(0);
-  state.switchingOff = true;
+// Outlets that may be on and are no longer in use (bit k: outlet k + 1).
+TransmitState LeavingOutlets(int64_t switchOff, int64_t lightMask, bool sendRamp = false, std::string option = "") {
+  TransmitState state = Due(lightMask, sendRamp, std::move(option));
+  state.switchOff = switchOff;
   return state;
 }
 TransmitState OffTimesBeyondTheField() {
@@ -159,8 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // The option switched off after the plan was made: the ramp frame still goes.
                       ChainCase{"OptionClearedAfterThePlan", Due(9, true, ""), {Outlets1to3, Ramp, Outlets4to6},
                                 {10, 28, 10}},
-                      // No outlet in use any more: both groups are told to switch off.
-                      ChainCase{"EveryOutletOff", EveryOutletOff(), {Outlets1to3, Outlets4to6}, {10, 10}}),
+                      // Outlets left on and no longer in use: the frame of their
+                      // group follows what the schedule sends.
+                      ChainCase{"EveryOutletOff", LeavingOutlets(0b010001, 0), {Outlets1to3, Outlets4to6}, {10, 10}},
+                      ChainCase{"Outlet4LeavesOutlet1Stays", LeavingOutlets(0b001000, 1), {Outlets1to3, Outlets4to6},
+                                {10, 10}},
+                      ChainCase{"Outlet2LeavesWithinTheFirstGroup", LeavingOutlets(0b000010, 1), {Outlets1to3}, {10}},
+                      ChainCase{"Outlet5LeavesUnderRamp", LeavingOutlets(0b010000, 1, true, "Ramp"),
+                                {Outlets1to3, Ramp, Outlets4to6}, {10, 16, 10}},
+                      ChainCase{"Outlet5LeavesUnderRapid", LeavingOutlets(0b010000, 2, true, "Rapid"),
+                                {Outlets1to3, Rapid, Outlets4to6}, {10, 16, 10}}),
     krv::testing::ParamName());
 
 TEST(LightChainTest, EachStepClearsOnlyTheFlagOfItsFrame) {
@@ -174,6 +183,17 @@ TEST(LightChainTest, EachStepClearsOnlyTheFlagOfItsFrame) {
   EXPECT_FALSE(steps[2].clearsSendRamp);
   EXPECT_EQ(steps[0].next, ChainNext::TransmitLights);
   EXPECT_EQ(steps[2].next, ChainNext::CheckStatus);
+}
+
+// What the program must remember as perhaps on: only what a switch frame sent on.
+TEST(LightChainTest, EachSwitchFrameTellsTheOutletsItTurnsOn) {
+  TransmitState state = Due(63, true, "Ramp");
+  state.outlets.onLamp = {true, false, true, false, true, false};
+  const std::vector<TransmitStep> steps = Chain(state);
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].switchedOn, 0b000101);
+  EXPECT_EQ(steps[1].switchedOn, 0) << "a ramp frame switches nothing";
+  EXPECT_EQ(steps[2].switchedOn, 0b010000);
 }
 
 TEST(LightChainTest, RampFrameForAllSixCarriesEveryOutletInOrder) {

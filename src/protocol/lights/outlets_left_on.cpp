@@ -1,0 +1,53 @@
+#include "protocol/lights/outlets_left_on.h"
+
+#include "protocol/lights/light_frames.h"
+#include "protocol/link/status_codes.h"
+
+namespace krv::lights {
+
+namespace {
+
+constexpr size_t kOnBitsValue = 1;  // the status reply's on-bits byte in DataCounts
+constexpr size_t kGroupSize = 3;
+
+bool Has(int64_t outlets, size_t k) { return (outlets >> k & 1) != 0; }
+
+// The plan of an outlet in use, `elapsed` tenths later; off once its off-time passed.
+void RunOn(OutletPlan& plan, size_t k, int64_t elapsed) {
+  if (!plan.onLamp[k] || plan.lamp2Go[k] == kWordMax) return;
+  plan.lamp2Go[k] -= elapsed;
+  if (plan.lamp2Go[k] <= 0) plan.onLamp[k] = false;
+}
+
+}  // namespace
+
+int64_t MaybeOnAfterReply(int64_t maybeOn, const DecodedReply& reply) {
+  if (reply.status != StatusGood || reply.DataCounts.size() <= kOnBitsValue) return maybeOn;
+  return reply.DataCounts[kOnBitsValue] & kEveryOutlet;
+}
+
+int64_t OutletsToSwitchOff(int64_t maybeOn, int64_t lightMask) { return maybeOn & ~lightMask & kEveryOutlet; }
+
+bool ControllerDue(int64_t lightMask, int64_t maybeOn) {
+  return lightMask != 0 || OutletsToSwitchOff(maybeOn, lightMask) != 0;
+}
+
+std::vector<std::string> SwitchOffBodies(const OutletPlan& plan, int64_t lightMask, int64_t maybeOn, int64_t elapsed) {
+  const int64_t switchOff = OutletsToSwitchOff(maybeOn, lightMask);
+  OutletPlan atClose = plan;
+  for (size_t k = 0; k < kOutletCount; ++k) {
+    if (Has(lightMask, k)) {
+      RunOn(atClose, k, elapsed);
+    } else {
+      atClose.onLamp[k] = false;
+    }
+  }
+  std::vector<std::string> bodies;
+  for (size_t first = 0; first < kOutletCount; first += kGroupSize) {
+    const int64_t group = int64_t{0b111} << first;
+    if ((switchOff & group) != 0) bodies.push_back(OutletSwitchBody(atClose, first));
+  }
+  return bodies;
+}
+
+}  // namespace krv::lights
