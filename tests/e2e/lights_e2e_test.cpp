@@ -8,6 +8,8 @@
 #include "e2e/pty_rig.h"
 #include "krv-sim/interface_unit.h"
 #include "protocol/lights/outlet_status.h"
+#include "protocol/lights/temperature_regulation.h"
+#include "protocol/link/status_codes.h"
 #include "support/bytes.h"
 #include "support/lights_page.h"
 #include "support/param_name.h"
@@ -36,8 +38,8 @@ constexpr size_t kLastingPulse = 1;
 class LightsRig : public testing::PtyRig {
  public:
   LightsRig() : PtyRig(5) {}
-  ::testing::AssertionResult Start() {
-    bus.AddUnit(1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  ::testing::AssertionResult Start(sim::UnitKind monitor = sim::UnitKind::Plain) {
+    bus.AddUnit(1, {.kind = monitor, .newFormat = true});
     bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
     if (!Plug()) return ::testing::AssertionFailure() << "no pseudo-terminal";
     clock.SetLocal({2024, 3, 5, 10, 19, 50});
@@ -91,6 +93,14 @@ std::vector<std::string> Reading(std::vector<std::string> toController) {
   return frames;
 }
 
+std::vector<std::string> ToController(const std::vector<std::string>& frames) {
+  std::vector<std::string> toController;
+  for (const std::string& frame : frames) {
+    if (frame.rfind("55 7D ", 0) == 0) toController.push_back(frame);
+  }
+  return toController;
+}
+
 class LightsEndToEnd : public ::testing::Test, public LightsRig {
  protected:
   void SetUp() override { ASSERT_TRUE(Start()); }
@@ -134,6 +144,30 @@ TEST_F(LightsEndToEnd, EmptyMatrixFromTheStartNeverAddressesTheController) {
 }
 
 class OutletsLeavingEndToEnd;
+
+// Test mode regulates with monitor 1's temperature: half a degree too cold, the
+// heater (pulse 7, on outlet 4) heats for 150 s from the bin start. Its cell
+// emptied while it heats, the next reading switches outlet 4 off.
+TEST(LightsTestModeEndToEnd, HeaterTakenOutOfTheMatrixWhileItHeatsIsSwitchedOff) {
+  LightsRig rig;
+  ASSERT_TRUE(rig.Start(sim::UnitKind::Environment));
+  MainWindow& w = rig.window;
+  rig.bus.SetChannels(1, {0, 0, 0, 0, 0, 0, 0, 0, 240});
+  w.cycle.TestMode.SwitchOn();
+  w.Get<ui::Label>("TempCon").SetText("Temp: 1");
+  ClickMatrixCell(w, 3, lights::kHeatPulse);
+  // No temperature before the first reading: the heater stays off.
+  EXPECT_EQ(rig.NextReading(), Reading({kLightStatus, kOff1to3, kOff4to6}));
+  EXPECT_EQ(rig.NextReading(), Reading({kLightStatus, kOff1to3, "55 7D 29 05 DC FF FF FF FF 27"}));
+  ASSERT_EQ(rig.bus.LightOnBits(), 0b001000);
+
+  ClickMatrixCell(w, 3, lights::kHeatPulse, 2);
+  EXPECT_EQ(rig.NextReading(), Reading({kLightStatus, kOff1to3, kOff4to6}));
+  EXPECT_EQ(rig.bus.LightOnBits(), 0);
+  EXPECT_EQ(rig.NextReading(), Reading({kLightStatus}));
+  EXPECT_EQ(rig.NextReading(), Reading({}));
+  w.Event_Close();
+}
 
 // Outlets leave the schedule while another stays in use: the group of each one
 // that left goes out with it off until the controller's status shows it off.
@@ -214,6 +248,133 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {kLightStatus, kOutlet2On, kOff4to6}, 0b000010, {kLightStatus, kOutlet2On}}),
     krv::testing::ParamName());
+
+// Outlets 1 and 5 on, then the matrix emptied, and the switch-off of the next
+// reading comes to nothing: it is sent again at every reading until the
+// controller's status shows the outlets off.
+struct TroubleCase {
+  const char* name;
+  std::function<void(LightsRig&)> trouble;  // before the reading of the switch-off
+  std::vector<std::string> troubled;        // what that reading's frames were
+  std::function<void(LightsRig&)> mend;     // after it
+};
+
+void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
+
+class SwitchOffInTroubleEndToEnd : public ::testing::TestWithParam<TroubleCase>, public LightsRig {
+ public:
+  void SetUp() override { ASSERT_TRUE(Start()); }
+  void TearDown() override { window.Event_Close(); }
+};
+
+TEST_P(SwitchOffInTroubleEndToEnd, SwitchOffIsSentAgainUntilTheStatusShowsTheOutletsOff) {
+  const TroubleCase& c = GetParam();
+  ClickMatrixCell(window, 0, kLastingPulse);
+  ClickMatrixCell(window, 4, kLastingPulse);
+  ASSERT_TRUE(ReadingDone(1));
+  ASSERT_EQ(bus.LightOnBits(), 0b010001);
+  ClickMatrixCell(window, 0, kLastingPulse, 2);
+  ClickMatrixCell(window, 4, kLastingPulse, 2);
+
+  c.trouble(*this);
+  EXPECT_EQ(NextReading(), c.troubled);
+  ASSERT_EQ(bus.LightOnBits(), 0b010001);
+  c.mend(*this);
+
+  // The reading that reopens the port sends its bin start before it is open.
+  std::vector<std::string> frames;
+  for (int reading = 0; reading < 4 && bus.LightOnBits() != 0; ++reading) frames = NextReading();
+  EXPECT_EQ(ToController(frames), (std::vector<std::string>{kLightStatus, kOff1to3, kOff4to6}));
+  EXPECT_EQ(bus.LightOnBits(), 0);
+  EXPECT_EQ(NextReading(), Reading({kLightStatus}));
+  EXPECT_EQ(NextReading(), Reading({}));
+}
+
+void Nothing(LightsRig&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitchOffInTroubleEndToEnd,
+    ::testing::Values(
+        // The interface unit unplugged: the port is closed at the switch-off.
+        TroubleCase{"PortClosed",
+                    [](LightsRig& r) {
+                      r.bus.Unplug();
+                      ASSERT_TRUE(r.TickUntil([&] { return !r.pty.Connected(); }));
+                    },
+                    {},
+                    [](LightsRig& r) { r.bus.Replug(); }},
+        // The status request lost: the link closes the port, nothing else goes out.
+        TroubleCase{"FaultOnTheStatusPoll",
+                    [](LightsRig& r) { r.bus.InjectFault(125, {.kind = sim::Fault::NoAnswer}); },
+                    {kBinStart, kLightStatus}, Nothing},
+        // The first off frame lost: the port is closed, so the one for 4-6 is never written.
+        TroubleCase{"FaultOnTheFirstOffFrame",
+                    [](LightsRig& r) {
+                      r.bus.SetFaultPolicy([](const sim::RequestInfo& request) {
+                        return request.address == 125 && request.command == 0x20 ? sim::FaultSpec{.kind = sim::Fault::NoAnswer}
+                                                                                 : sim::FaultSpec{};
+                      });
+                    },
+                    {kBinStart, kLightStatus, kOff1to3},
+                    [](LightsRig& r) { r.bus.SetFaultPolicy(nullptr); }},
+        // Powered off behind the interface unit: every frame echoed, none acted on.
+        TroubleCase{"ControllerNotActing",
+                    [](LightsRig& r) { r.bus.InjectFault(125, {.kind = sim::Fault::UnitOff}, 3); },
+                    Reading({kLightStatus, kOff1to3, kOff4to6}), Nothing}),
+    krv::testing::ParamName());
+
+// Emptied, then Quit before the next reading: the outlets left on are switched
+// off before the program ends.
+TEST_F(LightsEndToEnd, EmptiedThenQuitSwitchesTheOutletsLeftOnOff) {
+  ClickMatrixCell(window, 0, kLastingPulse);
+  ClickMatrixCell(window, 4, kLastingPulse);
+  ASSERT_TRUE(ReadingDone(1));
+  ASSERT_EQ(bus.LightOnBits(), 0b010001);
+  TakeFrames();
+  ClickMatrixCell(window, 0, kLastingPulse, 2);
+  ClickMatrixCell(window, 4, kLastingPulse, 2);
+
+  ClickQuitTwice();
+  ASSERT_TRUE(Quit());
+  EXPECT_EQ(desktop.quitCode, 0);
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kOff1to3, kOff4to6}));
+  EXPECT_EQ(bus.LightOnBits(), 0);
+}
+
+// Quit while the controller's status reply is on its way: the reply is awaited,
+// then the outlet left on is switched off; an outlet still in use is left alone.
+TEST_F(LightsEndToEnd, QuitDuringAnExchangeWaitsForItsEnd) {
+  ClickMatrixCell(window, 0, kLastingPulse);
+  ClickMatrixCell(window, 4, kLastingPulse);
+  ASSERT_TRUE(ReadingDone(1));
+  ClickMatrixCell(window, 4, kLastingPulse, 2);
+  bus.TakeFrames();
+  const std::string statusRequest = testing::Hex(kLightStatus);
+  ASSERT_TRUE(TickUntil([&] { return window.exchange.XmtString == statusRequest; }, 10000 * 60));
+
+  ClickQuitTwice();
+  ASSERT_TRUE(Quit());
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, kOff4to6}));
+  EXPECT_EQ(bus.LightOnBits(), 0b000001);
+  EXPECT_EQ(window.rows.MonitorStatus[125 + kReadingCopy], StatusGood) << "the reply was read whole";
+  EXPECT_EQ(window.rows.DataCounts[125 + kReadingCopy][1], 0b010001);
+  // A frame written into the reply would have failed its echo and closed the port.
+  EXPECT_TRUE(window.exchange.SerialPortOpen);
+}
+
+// With the interface unit gone the frames cannot go out, and Quit still ends the program.
+TEST_F(LightsEndToEnd, QuitEndsWithThePortGone) {
+  ClickMatrixCell(window, 4, kLastingPulse);
+  ASSERT_TRUE(ReadingDone(1));
+  ClickMatrixCell(window, 4, kLastingPulse, 2);
+  bus.Unplug();
+  ASSERT_TRUE(TickUntil([&] { return !pty.Connected(); }));
+
+  ClickQuitTwice();
+  ASSERT_TRUE(Quit());
+  EXPECT_EQ(desktop.quitCode, 0);
+  EXPECT_EQ(bus.LightOnBits(), 0b010000);
+}
 
 }  // namespace
 }  // namespace krv

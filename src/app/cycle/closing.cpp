@@ -41,6 +41,9 @@ void MainWindow::CloseStep() {
     QuitProgram();
     return;
   }
+  // As in the chain of a reading, the unit being read is no longer the
+  // controller, so the echo of a switch frame is not taken for a status reply.
+  schedule.MonitorRead = settings.MonitorMin;
   KRVxmt(link::AddressByte(kLightControllerAddress), cycle.Closing.Frames.front());
   cycle.Closing.Frames.erase(cycle.Closing.Frames.begin());
 }
