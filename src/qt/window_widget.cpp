@@ -122,6 +122,11 @@ void WindowWidget::SyncTimer(ui::Timer& timer) {
   }
 }
 
+const QTimer* WindowWidget::TimerOf(const ui::Timer& timer) const {
+  const auto found = timers_.find(&timer);
+  return found == timers_.end() ? nullptr : found->second;
+}
+
 void WindowWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QColor background = palette().color(QPalette::Window);

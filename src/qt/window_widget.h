@@ -32,6 +32,9 @@ class WindowWidget final : public QWidget {
   void Sync();
   // Puts the window at the centre of its screen (its first showing).
   void Centre();
+  // The Qt timer that runs a timer control, null before its first sync: a test
+  // seam, so a test can judge the period and kind of timer Qt was given.
+  const QTimer* TimerOf(const ui::Timer& timer) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,7 +68,7 @@ class WindowWidget final : public QWidget {
   uint64_t titleVersion_ = 0;
   bool synced_ = false;
   std::map<const ui::Control*, Painted> painted_;
-  std::map<ui::Timer*, QTimer*> timers_;
+  std::map<const ui::Timer*, QTimer*> timers_;
   std::map<const ui::Control*, std::unique_ptr<NativeControl>> natives_;
 };
 

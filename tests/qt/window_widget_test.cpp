@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,18 @@
 namespace krv::qt {
 namespace {
 
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Runs the event loop until done() holds; false if it never did within a limit
+// far beyond any machine's delay.
+bool RunEventsUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 30'000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return done();
+}
+
 struct Owner {
   bool Hello_MouseDown(ui::Label&, int x, int y) {
     calls.push_back("down " + std::to_string(x) + "," + std::to_string(y));
@@ -26,7 +41,7 @@ struct Owner {
   }
   void Hello_MouseUp(ui::Label&, int x, int y) { calls.push_back("up " + std::to_string(x) + "," + std::to_string(y)); }
   void Choice_Change(ui::PopupMenu& menu) { calls.push_back("change " + menu.Text()); }
-  void Ticker_Action() { ++ticks; }
+  void Ticker_Action() { ticks.push_back(steady_clock::now()); }
   void Plot_Paint(ui::Canvas&, ui::Graphics& g, const std::vector<ui::Rect>&) {
     g.DrawPicture(picture, 0, 0, {0, 0, picture.Width(), picture.Height()});
     g.SetForeColor(0x0000FF);
@@ -34,7 +49,7 @@ struct Owner {
   }
 
   std::vector<std::string> calls;
-  int ticks = 0;
+  std::vector<steady_clock::time_point> ticks;
   ui::Picture picture{10, 10};
 };
 
@@ -109,25 +124,38 @@ TEST_F(HostedWindow, APopupMenuOpensAsAMenuAndReportsTheChoice) {
 }
 
 TEST_F(HostedWindow, TheTimerFiresEvery50MillisecondsUntilTurnedOff) {
-  QElapsedTimer clock;
-  clock.start();
-  while (owner.ticks < 1 && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  // It ticks again and again, but never faster than every 50 ms (less a
-  // timer's slack); a busy machine may only make it late.
-  const int first = owner.ticks;
-  clock.restart();
-  while (owner.ticks - first < 5 && clock.elapsed() < 10'000) {
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  ASSERT_GE(owner.ticks - first, 5);
-  EXPECT_LE(owner.ticks - first, clock.elapsed() / 45 + 1);
+  ui::Timer& ticker = window.Get<ui::Timer>("Ticker");
+  const QTimer* qtimer = widget->TimerOf(ticker);
+  ASSERT_NE(qtimer, nullptr);
+  EXPECT_TRUE(qtimer->isActive());
+  EXPECT_EQ(qtimer->interval(), 50);
+  EXPECT_EQ(qtimer->timerType(), Qt::PreciseTimer);
 
-  window.Get<ui::Timer>("Ticker").SetMode(ui::TimerMode::Off);
+  // Started afresh, so that every tick can be measured from the start.
+  ticker.SetMode(ui::TimerMode::Off);
   widget->Sync();
-  const int ticks = owner.ticks;
-  clock.restart();
-  while (clock.elapsed() < 200) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  EXPECT_EQ(owner.ticks, ticks);
+  owner.ticks.clear();
+  const steady_clock::time_point started = steady_clock::now();
+  ticker.SetMode(ui::TimerMode::Multiple);
+  widget->Sync();
+  ASSERT_TRUE(RunEventsUntil([&] { return owner.ticks.size() >= 6; }));
+  // A precise timer keeps to its schedule: a tick a busy machine made late may
+  // be followed by one less than a period later, but tick n never comes before
+  // n periods have passed. The millisecond is the grain of Qt's timer clock.
+  for (size_t n = 1; n <= owner.ticks.size(); ++n) {
+    EXPECT_GE(owner.ticks[n - 1] - started, n * 50ms - 1ms) << "tick " << n;
+  }
+
+  ticker.SetMode(ui::TimerMode::Off);
+  widget->Sync();
+  EXPECT_FALSE(qtimer->isActive());
+  const size_t ticks = owner.ticks.size();
+  // A tick still due would be delivered before a marker due two periods later.
+  QObject context;
+  bool marked = false;
+  QTimer::singleShot(100, Qt::PreciseTimer, &context, [&] { marked = true; });
+  ASSERT_TRUE(RunEventsUntil([&] { return marked; }));
+  EXPECT_EQ(owner.ticks.size(), ticks);
 }
 
 TEST_F(HostedWindow, AnEventInOneWindowBringsTheOtherWindowsUpToDate) {
@@ -164,6 +192,19 @@ TEST(MainWindowHost, ShowsTheFixed720By435WindowAndSavesAScreenshot) {
   EXPECT_FALSE(widget->close());
   EXPECT_TRUE(widget->isVisible());
   EXPECT_TRUE(widget->grab().save(KRV_BUILD_DIR "/main_window.png"));
+}
+
+TEST(MainWindowHost, RunsTheOpenedWindowsTimerOnAPrecise50MillisecondQtTimer) {
+  testing::WindowFixture f;
+  QtDesktop desktop;
+  f.window->Ui().OpenControls();
+  ASSERT_TRUE(f.window->OpenWindow());
+  desktop.Show(f.window->Ui());
+  const QTimer* qtimer = desktop.WidgetOf(f.window->Ui())->TimerOf(f.window->controls.MainTimer);
+  ASSERT_NE(qtimer, nullptr);
+  EXPECT_TRUE(qtimer->isActive());
+  EXPECT_EQ(qtimer->interval(), 50);
+  EXPECT_EQ(qtimer->timerType(), Qt::PreciseTimer);
 }
 
 }  // namespace
