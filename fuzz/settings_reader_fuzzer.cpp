@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "protocol/lights/light_schedule.h"
 #include "protocol/settings/settings_text.h"
@@ -35,7 +36,7 @@ SettingValues StartValues() {
 
 SettingValues Read(std::string_view text) {
   SettingValues values = StartValues();
-  for (const std::string_view line : prefs::SettingLines(text).lines) prefs::ApplySettingLine(line, kAnchors, values);
+  for (const std::string_view line : prefs::SettingLines(text)) prefs::ApplySettingLine(line, kAnchors, values);
   prefs::BoundMonitorRange(values);
   return values;
 }
@@ -68,9 +69,9 @@ void CheckLimits(const SettingValues& v, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace krv;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const prefs::SettingLineList lines = prefs::SettingLines(text);
-  if (lines.lines.size() > prefs::kMaxSettingLines) Fail("more lines than read");
-  for (const std::string_view line : lines.lines) {
+  const std::vector<std::string> lines = prefs::SettingLines(text);
+  if (lines.size() > prefs::kMaxSettingLines) Fail("more lines than read");
+  for (const std::string_view line : lines) {
     if (line.size() > prefs::kMaxSettingLineLength) Fail("a line longer than read");
   }
   // A file is read in pieces; where they split the text must not matter.
@@ -79,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string_view rest = text; !rest.empty() && collector.Add(rest.substr(0, piece));) {
     rest.remove_prefix(std::min(piece, rest.size()));
   }
-  const prefs::SettingLineList pieces = collector.Finish();
-  if (pieces.lines != lines.lines || pieces.tooBig != lines.tooBig) Fail("lines depend on the pieces read", text);
+  if (collector.Finish() != lines) Fail("lines depend on the pieces read", text);
   const SettingValues first = Read(text);
   CheckLimits(first, text);
   const std::string written = prefs::FormatSettings(first);

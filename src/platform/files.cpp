@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace krv::platform {
@@ -47,6 +49,35 @@ class Fd {
  private:
   int fd_;
 };
+
+// The file a link points to, through each link in turn; the file itself when it
+// is no link. None when the links go round or cannot be read.
+std::optional<Path> FinalTarget(Path file) {
+  constexpr int kMaxLinks = 40;
+  for (int link = 0; link < kMaxLinks; ++link) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return file;
+    const Path target = std::filesystem::read_symlink(file, ec);
+    if (ec) return std::nullopt;
+    file = file.parent_path() / target;  // an absolute target stands for itself
+  }
+  return std::nullopt;
+}
+
+// Makes a new temporary file beside `file` and names it in `temp`. O_EXCL never
+// opens what already stands at a name: a pipe there would hold the open up, a
+// link would send the bytes elsewhere, and another system sharing the folder
+// may be saving through it. Such a name is passed over for one of this process.
+int CreateTemporary(const Path& file, Path& temp) {
+  constexpr int kNames = 100;
+  for (int n = 0; n < kNames; ++n) {
+    temp = file;
+    temp += n == 0 ? std::string(".tmp") : ".tmp." + std::to_string(::getpid()) + "." + std::to_string(n);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -95,11 +126,14 @@ AppendResult PosixFileSystem::AppendFile(const Path& file, std::string_view byte
   return AppendResult::Written;
 }
 
-bool PosixFileSystem::ReplaceFile(const Path& file, std::string_view bytes) {
-  Path temp = file;
-  temp += ".tmp";
+bool PosixFileSystem::ReplaceFile(const Path& link, std::string_view bytes) {
+  // A linked file stays linked: its target is replaced, in the target's folder.
+  const std::optional<Path> target = FinalTarget(link);
+  if (!target) return false;
+  const Path& file = *target;
+  Path temp;
   {
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Fd fd(CreateTemporary(file, temp));
     if (fd.get() < 0) return false;
     if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close()) {
       ::unlink(temp.c_str());

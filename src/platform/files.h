@@ -36,7 +36,8 @@ class FileSystem {
   // length it had before. With sync the bytes are on disk once it says Written.
   virtual AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
   // Replaces the file's content as one step: the bytes go to a synced temporary
-  // file in the same folder, which is then renamed over the old file.
+  // file, made new in the same folder, which is then renamed over the old file.
+  // A symbolic link stays: the file it points to is replaced.
   virtual bool ReplaceFile(const Path& file, std::string_view bytes) = 0;
 };
 

@@ -85,6 +85,8 @@ struct ScheduleState {
   // The last settings write failed: a lasting failure is logged once, not at
   // every attempt.
   bool SettingsWriteFailing = false;
+  // The settings file stands but could not be read: this run never writes over it.
+  bool SettingsFileKept = false;
 };
 
 }  // namespace krv

@@ -12,7 +12,18 @@ namespace {
 
 constexpr const char* kSettingsFileName = "KRVSystem3 Settings.txt";
 
-using Message = std::optional<std::string>;
+// A failure's text for the banner and its fault-log entry, which names the
+// file where the user has to see to it.
+struct Failure {
+  std::string message;
+  std::string logged;
+};
+using Message = std::optional<Failure>;
+
+Failure Plain(const std::string& message) { return {message, message}; }
+Failure AtFile(const std::string& message, const std::string& logged, const platform::Path& file) {
+  return {message, logged + ": " + file.string()};
+}
 
 // The lights page is created before the settings are read; a missing label is a design error.
 ui::Label& Existing(ui::Label* label) {
@@ -44,31 +55,33 @@ void StoreSettings(const prefs::SettingValues& v, MainWindow& w) {
 }
 
 // Only the first 100 lines are kept, each cut to its first 1024 characters, so
-// a huge file costs no more memory than a proper one; a file too big to scan
-// keeps the lines read before it was given up.
+// a huge file costs no more memory than a proper one.
 Message ReadSettings(MainWindow& w, const platform::Path& file) {
   prefs::SettingLineCollector collector;
   const platform::ReadStatus status =
       w.Platform().files.ReadFile(file, [&](std::string_view bytes) { return collector.Add(bytes); });
-  if (status == platform::ReadStatus::Missing) return "Settings file not found";
-  if (status == platform::ReadStatus::Failed) return "Read stream exception";
+  if (status == platform::ReadStatus::Missing) return Plain("Settings file not found");
+  if (status == platform::ReadStatus::Failed) {
+    // Its settings are not known, so a save would put defaults over the user's.
+    w.schedule.SettingsFileKept = true;
+    return AtFile("Read stream exception", "Read stream exception", file);
+  }
   try {
     prefs::SettingValues values = CurrentSettings(w);
-    const prefs::SettingLineList text = collector.Finish();
-    for (const std::string& line : text.lines) prefs::ApplySettingLine(line, w.PulseAnchors(), values);
+    for (const std::string& line : collector.Finish()) prefs::ApplySettingLine(line, w.PulseAnchors(), values);
     prefs::BoundMonitorRange(values);
     StoreSettings(values, w);
-    if (text.tooBig) return "File read exception";
   } catch (const ui::ControlLookupError&) {
-    return "File read exception";
+    return Plain("File read exception");
   }
   return std::nullopt;
 }
 
 Message WriteSettings(MainWindow& w, const platform::Path& file) {
+  if (w.schedule.SettingsFileKept) return AtFile("Changes not saved", "Changes not saved, unread file kept", file);
   // The file is replaced as one step: a failed write leaves the previous file whole.
   const std::string text = prefs::FormatSettings(CurrentSettings(w));
-  if (!w.Platform().files.ReplaceFile(file, text)) return "Write stream exception";
+  if (!w.Platform().files.ReplaceFile(file, text)) return Plain("Write stream exception");
   return std::nullopt;
 }
 
@@ -82,7 +95,7 @@ void MainWindow::ReadWriteSettingFile(bool write) {
   try {
     Message failure;
     if (platform_.appFolder.path.empty()) {
-      failure = "Unable to access settings file";
+      failure = Plain("Unable to access settings file");
     } else {
       const platform::Path file = platform_.appFolder.path / kSettingsFileName;
       failure = write ? WriteSettings(*this, file) : ReadSettings(*this, file);
@@ -92,8 +105,8 @@ void MainWindow::ReadWriteSettingFile(bool write) {
     const bool lastingWriteFailure = write && failure && schedule.SettingsWriteFailing;
     if (write) schedule.SettingsWriteFailing = failure.has_value();
     if (failure) {
-      if (!lastingWriteFailure) WriteFaultLog("Prefs: " + *failure);
-      cycle.ErrorTextNext = *failure;
+      if (!lastingWriteFailure) WriteFaultLog("Prefs: " + failure->logged);
+      cycle.ErrorTextNext = failure->message;
       // An unsaved change stays pending, to be tried at the next reading and at close.
       if (write) schedule.SaveChanges = true;
     }

@@ -223,11 +223,7 @@ std::string FormatSettings(const SettingValues& values) {
   return text + "End of File\r\n";
 }
 
-bool SettingLineCollector::Add(std::string_view piece) {
-  if (Full() || list_.tooBig) return false;
-  const size_t room = kMaxSettingBytes - scanned_;
-  std::string_view text = piece.substr(0, room);
-  scanned_ += text.size();
+bool SettingLineCollector::Add(std::string_view text) {
   while (!text.empty() && !Full()) {
     if (afterCr_) {
       afterCr_ = false;
@@ -243,22 +239,20 @@ bool SettingLineCollector::Add(std::string_view piece) {
       break;
     }
     afterCr_ = text[end] == '\r';
-    list_.lines.push_back(std::move(line_));
+    lines_.push_back(std::move(line_));
     line_.clear();
     inLine_ = false;
     text.remove_prefix(end + 1);
   }
-  if (!Full() && piece.size() > room) list_.tooBig = true;
-  return !Full() && !list_.tooBig;
+  return !Full();
 }
 
-SettingLineList SettingLineCollector::Finish() {
-  // The line the text was cut in is not whole: it is not taken.
-  if (inLine_ && !list_.tooBig) list_.lines.push_back(std::move(line_));
-  return std::move(list_);
+std::vector<std::string> SettingLineCollector::Finish() {
+  if (inLine_) lines_.push_back(std::move(line_));
+  return std::move(lines_);
 }
 
-SettingLineList SettingLines(std::string_view text) {
+std::vector<std::string> SettingLines(std::string_view text) {
   SettingLineCollector collector;
   collector.Add(text);
   return collector.Finish();

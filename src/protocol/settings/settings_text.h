@@ -53,43 +53,33 @@ settings::Settings StartupSettings(const StartAnchors& anchors);
 inline constexpr size_t kMaxSettingLines = 100;
 // No line the program writes comes near this; a longer line is cut to it.
 inline constexpr size_t kMaxSettingLineLength = 1024;
-// Lines are cut, so a file of gigabytes on one line would still be scanned to
-// its end, holding up the start; the reader gives up after this many bytes,
-// far more than any settings file needs, and counts it a failed read.
-inline constexpr size_t kMaxSettingBytes = size_t{4} << 20;
 
 // The whole file: a first line, a line per field and a last line, each ending CR LF.
 std::string FormatSettings(const SettingValues& values);
 
-struct SettingLineList {
-  std::vector<std::string> lines;
-  bool tooBig = false;  // the text ran past kMaxSettingBytes before its last line to read
-};
-
 // Gathers the lines of a text handed over in pieces: the first kMaxSettingLines
 // lines, without their line ends (CR LF, CR or LF, also when a piece ends
 // between the CR and the LF), each cut to its first kMaxSettingLineLength
-// characters. The rest of a cut line is passed over, not kept.
+// characters. The rest of a cut line is passed over, not kept, however long it
+// is: memory stays within the lines kept, time follows the text's length.
 class SettingLineCollector {
  public:
-  // Takes the next piece of the text; false once it wants no more, because it
-  // has all its lines or the text is too big.
+  // Takes the next piece of the text; false once it has all its lines.
   bool Add(std::string_view piece);
   // Ends the text, whose last line may lack its line end; call once.
-  SettingLineList Finish();
+  std::vector<std::string> Finish();
 
  private:
-  bool Full() const { return list_.lines.size() == kMaxSettingLines; }
+  bool Full() const { return lines_.size() == kMaxSettingLines; }
 
-  SettingLineList list_;
+  std::vector<std::string> lines_;
   std::string line_;  // the line being gathered, cut
   bool inLine_ = false;  // a character of a line not yet ended was seen
   bool afterCr_ = false;  // the text so far ends in a CR, which an LF may complete
-  size_t scanned_ = 0;
 };
 
 // The lines of a whole text, as the collector takes them.
-SettingLineList SettingLines(std::string_view text);
+std::vector<std::string> SettingLines(std::string_view text);
 
 // Applies one line to the values by the rule of its key; a line of no known key
 // is ignored.

@@ -9,6 +9,7 @@
 #include "app/prefs/data_kind_squares.h"
 #include "protocol/settings/settings_text.h"
 #include "support/named_pipe.h"
+#include "support/permission_checks.h"
 #include "support/window_fixture.h"
 
 namespace krv {
@@ -39,8 +40,19 @@ class SettingsFileTest : public ::testing::Test {
     Start();
   }
 
-  std::string File() { return ReadAll(f.folder.path() / kFileName); }
+  std::filesystem::path Path() const { return f.folder.path() / kFileName; }
+  std::string File() { return ReadAll(Path()); }
   std::string Log() { return ReadAll(f.folder.path() / "KRVSystem3Log.txt"); }
+  // The fault log's settings entries, in order.
+  std::string PrefsEntries() {
+    std::string entries;
+    const std::string log = Log();
+    for (size_t at = log.find("Prefs: "); at != std::string::npos; at = log.find("Prefs: ", at + 1))
+      entries += log.substr(at, log.find("\r\n", at) + 2 - at);
+    return entries;
+  }
+  // The text that names the settings file in a fault-log entry.
+  std::string AtFile(const std::string& message) const { return message + ": " + Path().string(); }
   void PutFile(const std::string& text) { ASSERT_TRUE(f.files.ReplaceFile(f.folder.path() / kFileName, text)); }
   ui::RoundRectangle& Square(const char* name) { return w().Get<ui::RoundRectangle>(name); }
   MainWindow& w() { return *f.window; }
@@ -69,8 +81,36 @@ class SettingsFileTest : public ::testing::Test {
     w().lightsPage.RapidPeriodLabel->SetText("100");
   }
 
+  // The file a run writes with every setting changed, in a new run of its own.
+  std::string FileOfChangedSettings() {
+    Restart();
+    ChangeEverything();
+    w().ReadWriteSettingFile(true);
+    return File();
+  }
+
+  // A new run in which the user steps the reading interval up once and quits.
+  void RunChangingTheInterval() {
+    f.Restart();
+    w().Event_Open();
+    w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);
+    w().Event_Close();
+  }
+
   testing::WindowFixture f;
 };
+
+// A replaced line of a settings text; the line must be there.
+std::string Replaced(std::string text, const std::string& line, const std::string& by) {
+  const size_t at = text.find("\r\n" + line + "\r\n");
+  EXPECT_NE(at, std::string::npos) << line;
+  return at == std::string::npos ? text : text.replace(at + 2, line.size(), by);
+}
+
+// The file of changed settings as RunChangingTheInterval saves it.
+std::string WithIntervalStepped(const std::string& text) {
+  return Replaced(text, "Update Interval: 600", "Update Interval: 720");
+}
 
 TEST_F(SettingsFileTest, ANewRunReadsBackWhatTheLastOneWrote) {
   ChangeEverything();
@@ -145,13 +185,15 @@ TEST_F(SettingsFileTest, WithoutAFileTheStartValuesStay) {
   EXPECT_EQ(w().cycle.ErrorTextNext, "Settings file not found");
 }
 
-// Each failure makes one report: the log entry with its prefix, the banner without.
+// Each failure makes one report: the log entry with its prefix, the banner
+// without; a file the user has to see to is named in the log.
 TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
   struct Case {
     const char* name;
     std::function<void(SettingsFileTest&)> arrange;
     bool write;
     const char* message;
+    std::string logged;
   };
   const Case cases[] = {
       {"unreadable file",
@@ -159,22 +201,21 @@ TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
          t.PutFile("RandomSigma: 40\r\n");
          t.f.files.failReads = true;
        },
-       false, "Read stream exception"},
+       false, "Read stream exception", AtFile("Read stream exception")},
       // What came before the failure is not applied either.
       {"read failing after its start",
        [](auto& t) {
          t.PutFile("RandomSigma: 40\r\nMonitor Min: 5\r\nMonitor Max: 9\r\n");
          t.f.files.failReadsAfterStart = true;
        },
-       false, "Read stream exception"},
+       false, "Read stream exception", AtFile("Read stream exception")},
       // A folder in the file's place cannot be replaced; the fault log still can be written.
       {"folder in the file's place",
        [](auto& t) {
-         std::filesystem::remove(t.f.folder.path() / kFileName);
-         std::filesystem::create_directory(t.f.folder.path() / kFileName);
+         std::filesystem::remove(t.Path());
+         std::filesystem::create_directory(t.Path());
        },
-       true,
-       "Write stream exception"},
+       true, "Write stream exception", "Write stream exception"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,69 +226,146 @@ TEST_F(SettingsFileTest, FailuresAreReportedOnce) {
     f.files.failReads = false;
     f.files.failReadsAfterStart = false;
     EXPECT_EQ(w().cycle.ErrorTextNext, c.message);
-    EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
+    EXPECT_EQ(Log().substr(logBefore.size()), "5 Mar 24 07:08:09 Prefs: " + c.logged + "\r\n");
     EXPECT_EQ(w().settings.RandomSigma, 10);
   }
 }
 
-// Neither stalls the start: the reader scans at most kMaxSettingBytes, and only
-// of a regular file.
-TEST_F(SettingsFileTest, AHugeFileOrAPipeIsReadQuicklyWithItsMessage) {
+// Neither stalls the start: a line is scanned, not kept, and only a regular
+// file is read.
+TEST_F(SettingsFileTest, AHugeLineOrAPipeIsReadQuickly) {
   struct Case {
     const char* name;
     std::function<std::shared_ptr<void>(SettingsFileTest&)> arrange;
-    const char* message;
+    std::string logged;
     int64_t sigma;
+    int64_t monitorMin;
   };
   const Case cases[] = {
-      {"ten megabytes on one line",
+      {"twenty megabytes on one line",
        [](auto& t) {
-         t.PutFile("RandomSigma: 40\r\n" + std::string(10'000'000, 'x') + "\r\nMonitor Min: 5\r\n");
+         t.PutFile("RandomSigma: 40\r\n" + std::string(20'000'000, 'x') + "\r\nMonitor Min: 5\r\n");
          return nullptr;
        },
-       "File read exception", 40},
+       "", 40, 5},
       {"pipe",
-       [](auto& t) { return std::make_shared<testing::NamedPipe>(t.f.folder.path() / kFileName); },
-       "Read stream exception", 10},
+       [](auto& t) { return std::make_shared<testing::NamedPipe>(t.Path()); },
+       AtFile("Read stream exception") + "\r\n", 10, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    std::filesystem::remove(f.folder.path() / kFileName);
+    std::filesystem::remove(Path());
     const std::shared_ptr<void> held = c.arrange(*this);
-    const std::string logBefore = Log();
     const auto start = std::chrono::steady_clock::now();
     w().ReadWriteSettingFile(false);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_EQ(w().cycle.ErrorTextNext, c.message);
-    EXPECT_EQ(Log().substr(logBefore.size()), std::string("5 Mar 24 07:08:09 Prefs: ") + c.message + "\r\n");
+    EXPECT_EQ(PrefsEntries(), c.logged.empty() ? "" : "Prefs: " + c.logged);
     EXPECT_EQ(w().settings.RandomSigma, c.sigma);
-    EXPECT_EQ(w().settings.MonitorMin, 1);
+    EXPECT_EQ(w().settings.MonitorMin, c.monitorMin);
   }
 }
 
-// A line too long to be a setting costs only its own value: the rest of the
-// user's schedule is read, and so survives the next save.
+// A line too long to be a setting costs only its own value, however long it
+// is: the rest of the user's schedule is read, and so survives the next save.
 TEST_F(SettingsFileTest, AnOverlongLineLeavesTheRestOfTheFileToTheNextSave) {
-  ChangeEverything();
-  w().ReadWriteSettingFile(true);
-  const std::string valid = File();
-  const auto replaced = [](std::string text, const std::string& line, const std::string& by) {
-    const size_t at = text.find("\r\n" + line + "\r\n");
-    EXPECT_NE(at, std::string::npos) << line;
-    return at == std::string::npos ? text : text.replace(at + 2, line.size(), by);
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string by;
+    std::string savedAs;
   };
-  PutFile(replaced(valid, "RandomSigma: 70", "RandomSigma: " + std::string(1100, '7')));
+  const std::string beforeLights = "Export Checkboxes: 000001";
+  const Case cases[] = {
+      {"a setting of 1100 characters", "RandomSigma: 70", "RandomSigma: " + std::string(1100, '7'), "RandomSigma: 100"},
+      {"five megabytes before the light schedule", beforeLights,
+       beforeLights + "\r\nNote: " + std::string(size_t{5} << 20, 'n'), beforeLights},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string valid = FileOfChangedSettings();
+    PutFile(Replaced(valid, c.line, c.by));
 
-  f.Restart();
-  w().Event_Open();
-  EXPECT_EQ(w().cycle.ErrorTextNext, "");
-  w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);  // up a step
-  w().Event_Close();
+    RunChangingTheInterval();
 
-  EXPECT_EQ(File(), replaced(replaced(valid, "Update Interval: 600", "Update Interval: 720"), "RandomSigma: 70",
-                             "RandomSigma: 100"));
-  EXPECT_EQ(Log().find("Prefs:"), std::string::npos);
+    EXPECT_EQ(File(), Replaced(WithIntervalStepped(valid), c.line, c.savedAs));
+    EXPECT_EQ(PrefsEntries(), "");
+  }
+}
+
+// A file that stands but could not be read is never written over: its
+// settings are not known, so a save would put defaults over the user's. The
+// changes of the run are lost, and the log says so and names the file.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadKeepsItsBytes) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<void>(SettingsFileTest&)> block;
+  };
+  const Case cases[] = {
+      {"no permission to read it",
+       [](auto& t) {
+         std::filesystem::permissions(t.Path(), std::filesystem::perms::none);
+         return std::make_shared<testing::PermissionChecks>();
+       }},
+      {"read failing after its start",
+       [](auto& t) {
+         t.f.files.failReadsAfterStart = true;
+         return nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string valid = FileOfChangedSettings();
+    std::filesystem::remove(f.folder.path() / "KRVSystem3Log.txt");
+    std::shared_ptr<void> blocked = c.block(*this);
+
+    f.Restart();
+    w().Event_Open();
+    EXPECT_EQ(w().cycle.ErrorTextNext, "Read stream exception");
+    w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);
+    w().schedule.SaveChanges = false;  // as the end of a reading does before the write
+    w().ReadWriteSettingFile(true);
+    EXPECT_EQ(w().cycle.ErrorTextNext, "Changes not saved");
+    w().Event_Close();
+
+    blocked.reset();
+    f.files.failReadsAfterStart = false;
+    std::filesystem::permissions(Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(File(), valid);
+    EXPECT_EQ(PrefsEntries(), "Prefs: " + AtFile("Read stream exception") + "\r\nPrefs: " +
+                                  AtFile("Changes not saved, unread file kept") + "\r\n");
+  }
+}
+
+// A pipe where the save puts its temporary file would hold the save, and with
+// it the quit, up for good.
+TEST_F(SettingsFileTest, APipeBesideTheFileHoldsNoSaveUp) {
+  const std::string valid = FileOfChangedSettings();
+  const testing::NamedPipe pipe(f.folder.path() / (std::string(kFileName) + ".tmp"));
+
+  const auto start = std::chrono::steady_clock::now();
+  RunChangingTheInterval();
+
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(File(), WithIntervalStepped(valid));
+  EXPECT_EQ(PrefsEntries(), "");
+}
+
+// One settings file kept for several systems: each system's file is a link to
+// it, and a save changes the shared file, the link staying.
+TEST_F(SettingsFileTest, ALinkedFileStaysALinkAndItsTargetTakesTheSave) {
+  const std::filesystem::path shared = f.folder.path() / "shared" / "KRVSystem3 Settings.txt";
+  std::filesystem::create_directory(shared.parent_path());
+  const std::string valid = FileOfChangedSettings();
+  std::filesystem::rename(Path(), shared);
+  std::filesystem::create_symlink(shared, Path());
+
+  RunChangingTheInterval();
+
+  EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+  EXPECT_EQ(std::filesystem::read_symlink(Path()), shared);
+  EXPECT_EQ(ReadAll(shared), WithIntervalStepped(valid));
+  EXPECT_EQ(PrefsEntries(), "");
 }
 
 // The write is tried again at every reading while it fails; a lasting failure

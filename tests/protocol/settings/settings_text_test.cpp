@@ -79,7 +79,7 @@ constexpr const char* kKnownFile =
     "End of File\r\n";
 
 SettingValues Read(std::string_view text, SettingValues values) {
-  for (const std::string_view line : SettingLines(text).lines) ApplySettingLine(line, kAnchors, values);
+  for (const std::string_view line : SettingLines(text)) ApplySettingLine(line, kAnchors, values);
   BoundMonitorRange(values);
   return values;
 }
@@ -117,13 +117,13 @@ TEST(SettingsText, AFreshStartWritesTheStartupValues) {
 // changes that line of the written file and no other.
 TEST(SettingsText, EachFieldReadsBackItsOwnLineOnly) {
   const std::string startText = FormatSettings(StartValues());
-  const std::vector<std::string> start = SettingLines(startText).lines;
+  const std::vector<std::string> start = SettingLines(startText);
   for (const SettingField& field : SettingFields()) {
     const std::string line = std::string(field.key) + " " + field.text(KnownValues());
     SettingValues values = StartValues();
     ApplySettingLine(line, kAnchors, values);
     const std::string text = FormatSettings(values);
-    const std::vector<std::string> read = SettingLines(text).lines;
+    const std::vector<std::string> read = SettingLines(text);
     ASSERT_EQ(read.size(), start.size()) << field.key;
     for (size_t i = 0; i < read.size(); ++i) {
       EXPECT_EQ(read[i], read[i].starts_with(field.key) ? line : start[i]) << field.key;
@@ -150,7 +150,7 @@ TEST(SettingsText, APortNameCannotBreakTheLines) {
   v.CommPort = "ttyUSB0\r\nMonitor Min: 99";
   const std::string text = FormatSettings(v);
   EXPECT_NE(text.find("\r\nComm Port: ttyUSB0Monitor Min: 99\r\n"), std::string::npos);
-  EXPECT_EQ(SettingLines(text).lines.size(), 22u);
+  EXPECT_EQ(SettingLines(text).size(), 22u);
   EXPECT_EQ(Read(text, StartValues()).MonitorMin, 1);
 }
 
@@ -306,7 +306,6 @@ struct CollectCase {
   const char* name;
   std::vector<std::string> pieces;
   std::vector<std::string> lines;
-  bool tooBig = false;
   bool wantsMore = true;  // after the last piece
 };
 
@@ -322,7 +321,7 @@ std::vector<std::string> Joined(Parts... parts) {
 TEST(SettingLineCollector, KeepsTheFirstHundredLinesEachCutToItsLongestLength) {
   const std::string longest(kMaxSettingLineLength, 'x');
   const std::string digits(600, '7');
-  const std::string full(kMaxSettingBytes - 17, 'x');
+  const std::string megabytes(size_t{3} << 20, 'x');
   const CollectCase cases[] = {
       {"every kind of line end", {"a\r\nb\rc\nd"}, {"a", "b", "c", "d"}},
       {"CR LF split between pieces", {"a\r", "\nb\r", "\n", "c\r\n", ""}, {"a", "b", "c"}},
@@ -334,20 +333,19 @@ TEST(SettingLineCollector, KeepsTheFirstHundredLinesEachCutToItsLongestLength) {
       {"overlong line in the middle", {Lines(3, "x") + std::string(5000, 'y') + "\r\n" + Lines(3, "z")},
        Joined(Repeated(3, "x"), Repeated(1, std::string(kMaxSettingLineLength, 'y')), Repeated(3, "z"))},
       {"line 101 ignored", {Lines(99, "x"), "last\r\nmore\r\n", "more"}, Joined(Repeated(99, "x"), Repeated(1, "last")),
-       false, false},
-      {"text as big as is scanned", {"RandomSigma: 40\r\n", full}, {"RandomSigma: 40", longest}},
-      {"one byte more, its last line not taken", {"RandomSigma: 40\r\n", full, "x"}, {"RandomSigma: 40"}, true, false},
-      {"hundred lines, then more than is scanned", {Lines(100, longest) + std::string(kMaxSettingBytes, 'x')},
-       Repeated(100, longest), false, false},
+       false},
+      {"line of megabytes over many pieces", {"RandomSigma: 40\r\n", megabytes, megabytes, "\r\nMonitor Min: 5"},
+       {"RandomSigma: 40", longest, "Monitor Min: 5"}},
+      {"last line of megabytes without its end", {"RandomSigma: 40\r\n", megabytes, megabytes},
+       {"RandomSigma: 40", longest}},
+      {"hundred lines, then megabytes", {Lines(100, longest) + megabytes}, Repeated(100, longest), false},
   };
   for (const CollectCase& c : cases) {
     SCOPED_TRACE(c.name);
     SettingLineCollector collector;
     bool wantsMore = true;
     for (const std::string& piece : c.pieces) wantsMore = collector.Add(piece);
-    const SettingLineList list = collector.Finish();
-    EXPECT_EQ(list.lines, c.lines);
-    EXPECT_EQ(list.tooBig, c.tooBig);
+    EXPECT_EQ(collector.Finish(), c.lines);
     EXPECT_EQ(wantsMore, c.wantsMore);
   }
 }
