@@ -1,101 +1,52 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "krv-sim/interface_unit.h"
-#include "krv-sim/pty_link.h"
-#include "support/temp_folder.h"
-
-extern char** environ;
+#include "e2e/program_rig.h"
+#include "qt/stop_signals.h"
+#include "support/bytes.h"
 
 namespace krv {
 namespace {
 
 using testing::ReadAll;
 
-// The program itself, copied into a fresh folder (its files stand beside it),
-// on the offscreen platform, reading monitor 1 of the simulator every 5 s.
-class ProgramRun {
+// The program started as a user starts it, then stopped by a signal from the
+// system to this process, which it takes as the program itself does: the
+// handlers ask the program to stop, and the application's event loop runs
+// until the program has ended it. The simulator's line is pumped by that loop.
+class StopSignalRun : public testing::ProgramRig {
  public:
-  ProgramRun() {
-    bus.AddUnits(1, 1, {.kind = sim::UnitKind::Plain, .newFormat = true});
-    std::filesystem::copy_file(KRV_PROGRAM, program);
-    std::ofstream(folder.path() / "KRVSystem3 Settings.txt", std::ios::binary)
-        << "KRVSystem3 Settings File\r\nUpdate Interval: 5\r\nComm Port: ZentravikHOBX\r\nEnd of File\r\n";
-  }
-  ~ProgramRun() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    pty.Stop();
-  }
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
+  StopSignalRun() : ProgramRig(5) {}
 
-  bool Start() {
-    if (!pty.Start()) return false;
-    std::vector<std::string> settings = {"QT_QPA_PLATFORM=offscreen", "KRV_EXTRA_PORTS=" + link.string()};
-    for (char** entry = environ; *entry != nullptr; ++entry) settings.emplace_back(*entry);
-    std::vector<char*> env;
-    for (std::string& entry : settings) env.push_back(entry.data());
-    env.push_back(nullptr);
-    std::string path = program.string();
-    char* argv[] = {path.data(), nullptr};
-    return ::posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv, env.data()) == 0;
-  }
-
-  // Waits until the condition holds while the program runs; false after 30 s.
-  bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 1500; ++i) {
-      if (done()) return true;
-      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        pid_ = -1;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
-
-  // Sends the signal and gives the exit code, or -1 when the program did not
-  // end by itself within 30 s or was killed by the signal.
+  // Sends the signal and runs the loop until the program ends it: its exit
+  // code, or -1 when it did not end within 30 s.
   int StopWith(int signal) {
-    ::kill(pid_, signal);
-    int status = 0;
-    for (int i = 0; i < 1500; ++i) {
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
+    qt::StopSignals stopSignals([this] { program->Stop(); });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    limit.start(30000);
+    ::kill(::getpid(), signal);
+    return QCoreApplication::exec();
   }
 
   std::string Log() const { return ReadAll(folder.path() / "KRVSystem3Log.txt"); }
   bool Logged(const std::string& entry) const { return Log().find(entry) != std::string::npos; }
+  bool WaitFor(const std::function<bool()>& done) { return RunUntil(done, 30000); }
 
-  testing::TempFolder folder;
-  std::filesystem::path program = folder.path() / "KRVSystem3";
-  std::filesystem::path link = folder.path() / "SLAB_USBtoUART";
   std::filesystem::path data = folder.path() / "KRVSystem3Data";
-  sim::InterfaceUnit bus{5};
-  sim::PtyLink pty{bus, link};
-
- private:
-  pid_t pid_ = -1;
 };
+
+constexpr const char* kMonitor1Every5s =
+    "KRVSystem3 Settings File\r\nUpdate Interval: 5\r\nComm Port: ZentravikHOBX\r\nEnd of File\r\n";
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
@@ -108,9 +59,10 @@ size_t Count(const std::string& text, const std::string& part) {
 // until it is removed just before the signal, so every row in the file was
 // written by the Close that the signal ran.
 TEST(StopSignal, TermDuringAcquisitionWritesThePendingRowsAndEndsInOrder) {
-  ProgramRun run;
+  StopSignalRun run;
+  run.bus.AddUnits(1, 1, {.kind = sim::UnitKind::Plain, .newFormat = true});
   std::filesystem::create_directories(run.data / "Monitor1.txt");
-  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.StartProgram(kMonitor1Every5s));
   ASSERT_TRUE(run.WaitFor([&] { return run.Logged(" M1: Write stream buffer\r\n"); })) << run.Log();
   std::filesystem::remove(run.data / "Monitor1.txt");
 
@@ -129,12 +81,44 @@ TEST(StopSignal, TermDuringAcquisitionWritesThePendingRowsAndEndsInOrder) {
 TEST(StopSignal, InterruptAndHangupEndTheRunAsQuitDoes) {
   for (const int signal : {SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
-    ProgramRun run;
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(run.WaitFor([&] { return run.Logged(" Startup KRVSystem3"); }));
+    StopSignalRun run;
+    run.bus.AddUnits(1, 1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+    ASSERT_TRUE(run.StartProgram(kMonitor1Every5s));
     EXPECT_EQ(run.StopWith(signal), 0);
     EXPECT_TRUE(run.Logged(" System shutdown\r\n")) << run.Log();
   }
+}
+
+// Outlets 1 and 5 on through the readings, then taken out of the matrix on the
+// lights page and the program stopped before the next reading: the stop sends
+// the frames that switch them off.
+TEST(StopSignal, TermAfterTheMatrixWasEmptiedSwitchesTheOutletsLeftOnOff) {
+  StopSignalRun run;
+  run.bus.AddUnits(1, 1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  run.bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
+  ASSERT_TRUE(run.StartProgram(
+      "Update Interval: 10\r\nComm Port: ZentravikHOBX\r\nLightsDuration: 3564000 0 0 0 0 0 0 0\r\n"
+      "LightsRepeatPeriod: 0 0 0 0 0 0 0 0\r\n"
+      "LightsOnTime: " + std::to_string(platform::LocalSecondsFromFields(platform::SystemClock().Now()) / 10 * 10 - 600) +
+      " 0 0 0 0 0 0 0\r\nLightsCheckMatrix: 100010000000000000000000000000000000000000000000\r\n"));
+  ASSERT_TRUE(run.WaitFor([&] { return run.bus.LightOnBits() == 0b010001 && !run.w().schedule.CollectingData; }));
+  const int64_t reading = run.w().schedule.ReadingIndex;
+  run.bus.TakeFrames();
+
+  run.ClickAt(run.w().Get<ui::Label>("LightsLabel"), 5);
+  ASSERT_TRUE(run.WaitFor([&] { return run.w().display.TabSelect == 2; }));
+  for (const size_t outlet : {0, 4}) {
+    for (int click = 0; click < 2; ++click) run.ClickAt(*run.w().lightsPage.ChannelCheckBox[outlet][0], 5);
+  }
+  ASSERT_EQ(run.w().lights.LightMaskNext, 0);
+
+  EXPECT_EQ(run.StopWith(SIGTERM), 0);
+  EXPECT_EQ(run.bus.LightOnBits(), 0);
+  std::vector<std::string> frames;
+  for (const std::string& frame : run.bus.TakeFrames()) frames.push_back(testing::ToHex(frame));
+  EXPECT_EQ(frames, (std::vector<std::string>{"55 7D 20 FF FF FF FF FF FF 13", "55 7D 28 FF FF FF FF FF FF 0B"}));
+  EXPECT_EQ(run.w().schedule.ReadingIndex, reading) << "no reading came between";
+  EXPECT_TRUE(run.Logged(" System shutdown\r\n")) << run.Log();
 }
 
 }  // namespace
