@@ -362,6 +362,24 @@ TEST_F(LightsEndToEnd, QuitDuringAnExchangeWaitsForItsEnd) {
   EXPECT_TRUE(window.exchange.SerialPortOpen);
 }
 
+// A controller that never echoes: each frame waits the link's time-out, the
+// link closes the port, and Quit ends the program.
+TEST_F(LightsEndToEnd, QuitEndsWithTheControllerSilent) {
+  ClickMatrixCell(window, 0, kLastingPulse);
+  ClickMatrixCell(window, 4, kLastingPulse);
+  ASSERT_TRUE(ReadingDone(1));
+  ClickMatrixCell(window, 0, kLastingPulse, 2);
+  ClickMatrixCell(window, 4, kLastingPulse, 2);
+  bus.InjectFault(125, {.kind = sim::Fault::NoAnswer}, 2);
+  bus.TakeFrames();
+
+  ClickQuitTwice();
+  ASSERT_TRUE(Quit());
+  EXPECT_EQ(desktop.quitCode, 0);
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kOff1to3})) << "the port closed after the first";
+  EXPECT_EQ(bus.LightOnBits(), 0b010001);
+}
+
 // With the interface unit gone the frames cannot go out, and Quit still ends the program.
 TEST_F(LightsEndToEnd, QuitEndsWithThePortGone) {
   ClickMatrixCell(window, 4, kLastingPulse);
