@@ -150,5 +150,24 @@ TEST_F(ShutdownTest, PendingRowsThatStillFailAreReported) {
   EXPECT_EQ(w().dataFiles.WriteBuffer[3], "1\trow\r\n");
 }
 
+// A unit that never falls silent cannot hold the switch-off of an outlet left
+// on, and with it the end of the program, for ever.
+TEST_F(ShutdownTest, CloseEndsWithinItsBoundWhileBytesNeverStop) {
+  ui::MemoryDesktop desktop;
+  w().Ui().SetDesktop(desktop);
+  f.port.open = true;
+  w().exchange.SerialPortOpen = true;
+  w().lights.OutletsMaybeOn = 0b000001;  // sent on, and out of the matrix since
+  w().KRVxmt(std::string(1, '\x01'), std::string(1, '\xB0'));
+  w().RequestClose();
+  ASSERT_FALSE(desktop.quitCode.has_value()) << "the exchange in flight is awaited first";
+  for (int tick = 0; tick < 100000 && !desktop.quitCode; ++tick) {
+    f.port.reads.emplace_back("x");
+    f.clock.AdvanceMs(50);
+    w().MainTimer_Action();
+  }
+  EXPECT_EQ(desktop.quitCode, 0);
+}
+
 }  // namespace
 }  // namespace krv
