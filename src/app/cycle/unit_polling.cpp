@@ -118,8 +118,8 @@ void MainWindow::tsSaveData(TimerTick& tick) {
 }
 
 // A reading and a live all-monitor sweep read the light controller first (when
-// an outlet is in use or still to be switched off), then MonitorMin..MonitorMax; the live single-monitor
-// view alternates the light controller and its monitor.
+// an outlet is in use or still to be switched off), then MonitorMin..MonitorMax;
+// the live single-monitor view alternates the light controller and its monitor.
 void MainWindow::MoveToNextUnit(TimerTick& tick) {
   const int64_t firstUnit = LightControllerDue() ? kLightControllerAddress : 0;
   if (schedule.MonitorRead == kLightControllerAddress) {
