@@ -14,7 +14,6 @@ namespace {
 constexpr int64_t kRapidMaxMs = 2000;
 // Outlets 1-4 can pulse rapidly; the frame names one of them.
 constexpr size_t kRapidOutlets = 4;
-constexpr size_t kGroupSize = 3;
 constexpr int64_t kFrameOverhead = 3;  // start, address, checksum
 
 // How each frame moves the chain on: which request flag it serves, and when

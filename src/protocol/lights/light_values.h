@@ -10,6 +10,8 @@ namespace krv::lights {
 // The light schedule as plain values: pulses 0..7, outlets 0..5.
 inline constexpr size_t kPulseCount = 8;
 inline constexpr size_t kOutletCount = 6;
+// Each outlet-switch frame serves one group of three outlets: 1-3 or 4-6.
+inline constexpr size_t kGroupSize = 3;
 
 using PulseValues = std::array<int64_t, kPulseCount>;
 // ChannelCheck, indexed [outlet][pulse].

@@ -8,7 +8,6 @@ namespace krv::lights {
 namespace {
 
 constexpr size_t kOnBitsValue = 1;  // the status reply's on-bits byte in DataCounts
-constexpr size_t kGroupSize = 3;
 
 bool Has(int64_t outlets, size_t k) { return (outlets >> k & 1) != 0; }
 
