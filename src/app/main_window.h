@@ -240,6 +240,10 @@ class MainWindow {
   // Read the light controller first at every polling pass (an outlet in use,
   // or one still to be switched off).
   bool LightControllerDue() const;
+  // A reading reads it also while the run does not know what it has on.
+  bool ReadingReadsLightController() const;
+  // What a status exchange with the controller tells of its outlets.
+  void TakeOutletStatus(const DecodedReply& reply, bool hadToAsk);
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
@@ -300,6 +304,10 @@ class MainWindow {
   void RepeatHeldStep();
   void LinkFailure(int64_t row);
   void CloseStep();
+  void SendAtClose(const std::string& body, CycleState::CloseExchange exchangeKind);
+  void EndCloseExchange();
+  void PlanSwitchOff();
+  bool PortOpenForClose();
   void QuitProgram();
   void KeepReply(DecodedReply reply);
   PlotWindow& UsePlotWindow();

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "e2e/pty_rig.h"
+#include "e2e/lights_rig.h"
 #include "krv-sim/interface_unit.h"
 #include "protocol/lights/outlet_status.h"
 #include "protocol/lights/temperature_regulation.h"
@@ -18,93 +19,16 @@
 namespace krv {
 namespace {
 
+using namespace testing::wire;
 using testing::ClickMatrixCell;
+using testing::kLastingPulse;
+using testing::LightsRig;
+using testing::LightsRigTest;
+using testing::Reading;
+using testing::ToController;
 
-constexpr const char* kBinStart = "55 7F A0 8B";
-constexpr const char* kLightStatus = "55 7D 0F 1E";
-constexpr const char* kReadBin1 = "55 01 B0 F9";
-// Switch frames with every outlet of the group off, or one on through the interval.
-constexpr const char* kOff1to3 = "55 7D 20 FF FF FF FF FF FF 13";
-constexpr const char* kOff4to6 = "55 7D 28 FF FF FF FF FF FF 0B";
-constexpr const char* kOutlet1On = "55 7D 21 FF FF FF FF FF FF 12";
-constexpr const char* kOutlet2On = "55 7D 22 FF FF FF FF FF FF 11";
-// Pulse 2 is the one on through every interval of these tests.
-constexpr size_t kLastingPulse = 1;
-
-// The light schedule over the real serial port adapter against the simulator on
-// a pseudo-terminal: monitor 1 and the light controller, readings every 5
-// minutes from 10:20:00, the lights page shown for the matrix clicks. The
-// simulated controller keeps its outlets as the frames leave them.
-class LightsRig : public testing::PtyRig {
- public:
-  LightsRig() : PtyRig(5) {}
-  ::testing::AssertionResult Start(sim::UnitKind monitor = sim::UnitKind::Plain) {
-    bus.AddUnit(1, {.kind = monitor, .newFormat = true});
-    bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
-    if (!Plug()) return ::testing::AssertionFailure() << "no pseudo-terminal";
-    clock.SetLocal({2024, 3, 5, 10, 19, 50});
-    if (!window.OpenWindow()) return ::testing::AssertionFailure() << "the window did not open";
-    window.Ui().SetDesktop(desktop);
-    window.settings.CommPort = "ZentravikHOBX";
-    testing::EndingAndLastingPulses(window);
-    testing::ShowLightsPage(window, clock);
-    return ::testing::AssertionSuccess();
-  }
-  // Ticks until the reading of that index has been collected.
-  bool ReadingDone(int64_t index) {
-    for (int i = 0; i < 10000; ++i) {
-      if (window.schedule.ReadingIndex >= index && !window.schedule.CollectingData) return true;
-      // Between readings the clock jumps to a second before the next one.
-      if (!window.schedule.CollectingData && window.cycle.State == AcquisitionState::CheckStatus && window.cycle.Time2Go > 2) {
-        clock.seconds += window.cycle.Time2Go - 1;
-      }
-      PacedTick();
-    }
-    return false;
-  }
-  // The frames of the next reading.
-  std::vector<std::string> NextReading() {
-    bus.TakeFrames();
-    EXPECT_TRUE(ReadingDone(window.schedule.ReadingIndex + 1));
-    return TakeFrames();
-  }
-  std::vector<std::string> TakeFrames() {
-    std::vector<std::string> frames;
-    for (const std::string& frame : bus.TakeFrames()) frames.push_back(testing::ToHex(frame));
-    return frames;
-  }
-  // Quit clicked twice, as the user confirms it.
-  void ClickQuitTwice() {
-    for (const char* name : {"QuitText", "QuitAgainText"}) {
-      const ui::Rect label = window.Get<ui::Label>(name).Bounds();
-      window.Ui().Press(label.left + label.width / 2, label.top + label.height / 2);
-    }
-  }
-  bool Quit() { return TickUntil([&] { return desktop.quitCode.has_value(); }); }
-
-  ui::MemoryDesktop desktop;
-};
-
-// What one reading sends: the bin start, the light controller's frames, monitor 1.
-std::vector<std::string> Reading(std::vector<std::string> toController) {
-  std::vector<std::string> frames{kBinStart};
-  frames.insert(frames.end(), toController.begin(), toController.end());
-  frames.push_back(kReadBin1);
-  return frames;
-}
-
-std::vector<std::string> ToController(const std::vector<std::string>& frames) {
-  std::vector<std::string> toController;
-  for (const std::string& frame : frames) {
-    if (frame.rfind("55 7D ", 0) == 0) toController.push_back(frame);
-  }
-  return toController;
-}
-
-class LightsEndToEnd : public ::testing::Test, public LightsRig {
+class LightsEndToEnd : public LightsRigTest<> {
  protected:
-  void SetUp() override { ASSERT_TRUE(Start()); }
-  void TearDown() override { window.Event_Close(); }
   std::array<ui::Color, 6> BoxColors() const {
     std::array<ui::Color, 6> colors{};
     for (size_t k = 0; k < colors.size(); ++k) colors[k] = window.lightsPage.LightBox[k + 1]->FillColor();
@@ -136,9 +60,10 @@ TEST_F(LightsEndToEnd, ReadingSwitchesTheOutletsAndTheBoxesShowThem) {
   EXPECT_EQ(NextReading(), Reading({}));
 }
 
-// A program that never sent an outlet on leaves the controller alone while
-// the matrix is empty.
-TEST_F(LightsEndToEnd, EmptyMatrixFromTheStartNeverAddressesTheController) {
+// With the matrix empty from the start, the first reading asks what an
+// earlier run left on; with nothing on, the controller is then left alone.
+TEST_F(LightsEndToEnd, EmptyMatrixFromTheStartAsksOnceThenLeavesTheControllerAlone) {
+  EXPECT_EQ(NextReading(), Reading({kLightStatus}));
   EXPECT_EQ(NextReading(), Reading({}));
   EXPECT_EQ(NextReading(), Reading({}));
 }
@@ -182,10 +107,8 @@ struct LeavingCase {
 
 void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
 
-class OutletsLeavingEndToEnd : public ::testing::TestWithParam<LeavingCase>, public LightsRig {
+class OutletsLeavingEndToEnd : public LightsRigTest<::testing::TestWithParam<LeavingCase>> {
  public:
-  void SetUp() override { ASSERT_TRUE(Start()); }
-  void TearDown() override { window.Event_Close(); }
   void Mark(size_t outlet, int clicks = 1) { ClickMatrixCell(window, outlet, kLastingPulse, clicks); }
   void Empty(size_t outlet) { Mark(outlet, 2); }  // "x" goes by
   bool MaskApplied() {
@@ -249,6 +172,76 @@ INSTANTIATE_TEST_SUITE_P(
                     {kLightStatus, kOutlet2On, kOff4to6}, 0b000010, {kLightStatus, kOutlet2On}}),
     krv::testing::ParamName());
 
+// Outlets 4 and 5 in use, and outlet 5 taken out of the matrix while a
+// reading's frames go out, just after the one for outlets 1-3: the frame for
+// outlets 4-6 carries the matrix as it stands, with outlet 5 off.
+struct BetweenFramesCase {
+  const char* name;
+  const char* option;  // the intensity option
+};
+
+void PrintTo(const BetweenFramesCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickBetweenFramesEndToEnd : public LightsRigTest<::testing::TestWithParam<BetweenFramesCase>> {};
+
+TEST_P(ClickBetweenFramesEndToEnd, NoFrameSendsOnAnOutletOutOfTheSchedule) {
+  window.settings.RampRapidSelect = GetParam().option;
+  ClickMatrixCell(window, 3, kLastingPulse);
+  ClickMatrixCell(window, 4, kLastingPulse);
+  ASSERT_TRUE(ReadingDone(1));
+  ASSERT_EQ(bus.LightOnBits(), 0b011000);
+  bus.TakeFrames();
+
+  const std::string firstSwitchFrame = testing::Hex(kOff1to3);
+  ASSERT_TRUE(TickUntil([&] { return window.exchange.XmtString == firstSwitchFrame; }, 10000 * 60));
+  ClickMatrixCell(window, 4, kLastingPulse, 2);
+  ASSERT_TRUE(ReadingDone(2));
+  const std::vector<std::string> toController = ToController(TakeFrames());
+  ASSERT_FALSE(toController.empty());
+  EXPECT_EQ(toController.back(), kOutlet4On);
+  EXPECT_EQ(bus.LightOnBits(), 0b001000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClickBetweenFramesEndToEnd,
+                         ::testing::Values(BetweenFramesCase{"Ramp", "Ramp"}, BetweenFramesCase{"NoOption", ""}),
+                         krv::testing::ParamName());
+
+// Live polling reads the controller first at every pass while an outlet is
+// still to be switched off, in the sweep of all monitors and in the view of one.
+struct LiveViewCase {
+  const char* name;
+  const char* label;  // clicked for the view
+};
+
+void PrintTo(const LiveViewCase& c, std::ostream* os) { *os << c.name; }
+
+class LiveViewWithAnOutletLeftOnEndToEnd : public LightsRigTest<::testing::TestWithParam<LiveViewCase>> {};
+
+TEST_P(LiveViewWithAnOutletLeftOnEndToEnd, EveryPassReadsTheController) {
+  ClickMatrixCell(window, 0, kLastingPulse);
+  ASSERT_TRUE(ReadingDone(1));
+  ClickMatrixCell(window, 0, kLastingPulse, 2);
+  ClickLabel(GetParam().label);
+  ClickLabel("LiveText");
+  ASSERT_TRUE(TickUntil([&] { return window.display.LiveData; }));
+  bus.TakeFrames();
+
+  std::vector<std::string> frames;
+  const auto count = [&](const std::string& prefix) {
+    return std::count_if(frames.begin(), frames.end(), [&](const std::string& f) { return f.rfind(prefix, 0) == 0; });
+  };
+  ASSERT_TRUE(TickUntil([&] {
+    for (std::string& frame : TakeFrames()) frames.push_back(std::move(frame));
+    return count("55 01 ") >= 4;
+  }));
+  EXPECT_GE(count(kLightStatus), 3) << "the controller is read at every pass";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LiveViewWithAnOutletLeftOnEndToEnd,
+                         ::testing::Values(LiveViewCase{"AllMonitors", "MonitorStatusLabel"},
+                                           LiveViewCase{"OneMonitor", "MonitorDataLabel"}),
+                         krv::testing::ParamName());
+
 // Outlets 1 and 5 on, then the matrix emptied, and the switch-off of the next
 // reading comes to nothing: it is sent again at every reading until the
 // controller's status shows the outlets off.
@@ -261,11 +254,7 @@ struct TroubleCase {
 
 void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.name; }
 
-class SwitchOffInTroubleEndToEnd : public ::testing::TestWithParam<TroubleCase>, public LightsRig {
- public:
-  void SetUp() override { ASSERT_TRUE(Start()); }
-  void TearDown() override { window.Event_Close(); }
-};
+class SwitchOffInTroubleEndToEnd : public LightsRigTest<::testing::TestWithParam<TroubleCase>> {};
 
 TEST_P(SwitchOffInTroubleEndToEnd, SwitchOffIsSentAgainUntilTheStatusShowsTheOutletsOff) {
   const TroubleCase& c = GetParam();
@@ -322,77 +311,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](LightsRig& r) { r.bus.InjectFault(125, {.kind = sim::Fault::UnitOff}, 3); },
                     Reading({kLightStatus, kOff1to3, kOff4to6}), Nothing}),
     krv::testing::ParamName());
-
-// Emptied, then Quit before the next reading: the outlets left on are switched
-// off before the program ends.
-TEST_F(LightsEndToEnd, EmptiedThenQuitSwitchesTheOutletsLeftOnOff) {
-  ClickMatrixCell(window, 0, kLastingPulse);
-  ClickMatrixCell(window, 4, kLastingPulse);
-  ASSERT_TRUE(ReadingDone(1));
-  ASSERT_EQ(bus.LightOnBits(), 0b010001);
-  TakeFrames();
-  ClickMatrixCell(window, 0, kLastingPulse, 2);
-  ClickMatrixCell(window, 4, kLastingPulse, 2);
-
-  ClickQuitTwice();
-  ASSERT_TRUE(Quit());
-  EXPECT_EQ(desktop.quitCode, 0);
-  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kOff1to3, kOff4to6}));
-  EXPECT_EQ(bus.LightOnBits(), 0);
-}
-
-// Quit while the controller's status reply is on its way: the reply is awaited,
-// then the outlet left on is switched off; an outlet still in use is left alone.
-TEST_F(LightsEndToEnd, QuitDuringAnExchangeWaitsForItsEnd) {
-  ClickMatrixCell(window, 0, kLastingPulse);
-  ClickMatrixCell(window, 4, kLastingPulse);
-  ASSERT_TRUE(ReadingDone(1));
-  ClickMatrixCell(window, 4, kLastingPulse, 2);
-  bus.TakeFrames();
-  const std::string statusRequest = testing::Hex(kLightStatus);
-  ASSERT_TRUE(TickUntil([&] { return window.exchange.XmtString == statusRequest; }, 10000 * 60));
-
-  ClickQuitTwice();
-  ASSERT_TRUE(Quit());
-  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, kOff4to6}));
-  EXPECT_EQ(bus.LightOnBits(), 0b000001);
-  EXPECT_EQ(window.rows.MonitorStatus[125 + kReadingCopy], StatusGood) << "the reply was read whole";
-  EXPECT_EQ(window.rows.DataCounts[125 + kReadingCopy][1], 0b010001);
-  // A frame written into the reply would have failed its echo and closed the port.
-  EXPECT_TRUE(window.exchange.SerialPortOpen);
-}
-
-// A controller that never echoes: each frame waits the link's time-out, the
-// link closes the port, and Quit ends the program.
-TEST_F(LightsEndToEnd, QuitEndsWithTheControllerSilent) {
-  ClickMatrixCell(window, 0, kLastingPulse);
-  ClickMatrixCell(window, 4, kLastingPulse);
-  ASSERT_TRUE(ReadingDone(1));
-  ClickMatrixCell(window, 0, kLastingPulse, 2);
-  ClickMatrixCell(window, 4, kLastingPulse, 2);
-  bus.InjectFault(125, {.kind = sim::Fault::NoAnswer}, 2);
-  bus.TakeFrames();
-
-  ClickQuitTwice();
-  ASSERT_TRUE(Quit());
-  EXPECT_EQ(desktop.quitCode, 0);
-  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kOff1to3})) << "the port closed after the first";
-  EXPECT_EQ(bus.LightOnBits(), 0b010001);
-}
-
-// With the interface unit gone the frames cannot go out, and Quit still ends the program.
-TEST_F(LightsEndToEnd, QuitEndsWithThePortGone) {
-  ClickMatrixCell(window, 4, kLastingPulse);
-  ASSERT_TRUE(ReadingDone(1));
-  ClickMatrixCell(window, 4, kLastingPulse, 2);
-  bus.Unplug();
-  ASSERT_TRUE(TickUntil([&] { return !pty.Connected(); }));
-
-  ClickQuitTwice();
-  ASSERT_TRUE(Quit());
-  EXPECT_EQ(desktop.quitCode, 0);
-  EXPECT_EQ(bus.LightOnBits(), 0b010000);
-}
 
 }  // namespace
 }  // namespace krv

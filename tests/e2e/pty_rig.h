@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "app/main_window.h"
 #include "krv-sim/interface_unit.h"
@@ -69,7 +70,12 @@ struct PtyRig {
   FakeClock clock;
   FaultyFileSystem files;
   FakeShell shell;
-  MainWindow window{PlatformServices{clock, port, files, shell, {folder.path()}}};
+  std::optional<MainWindow> run{std::in_place, PlatformServices{clock, port, files, shell, {folder.path()}}};
+  MainWindow& window = *run;  // the run under test; NextRun() puts the next one in its place
+
+  // The program started again on the same files and line: the run before has
+  // ended (its window closed), and the simulator keeps what its units hold.
+  void NextRun() { run.emplace(PlatformServices{clock, port, files, shell, {folder.path()}}); }
 };
 
 }  // namespace krv::testing

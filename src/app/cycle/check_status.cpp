@@ -43,7 +43,7 @@ void MainWindow::StartReadingWhenDue(TimerTick& tick) {
   ShowReadingInfo();
   cycle.ErrorTextNext = decision.banner;
   schedule.LastBinStart = decision.lastBinStart;
-  schedule.MonitorRead = LightControllerDue() ? kLightControllerAddress : settings.MonitorMin;
+  schedule.MonitorRead = ReadingReadsLightController() ? kLightControllerAddress : settings.MonitorMin;
   display.LiveDataNext = false;
   display.AllFlagNext = true;
   if (cycle.TestMode.On()) {

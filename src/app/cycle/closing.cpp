@@ -19,33 +19,89 @@ void MainWindow::RequestClose() {
   if (cycle.Closing.Requested) return;
   cycle.Closing.Requested = true;
   cycle.Closing.LastTicks = platform_.clock.Ticks() + kClosingTicks;
-  const int64_t elapsed = (cycle.SecondsNow - lights.PlanBinStart) * kTenthsPerSecond;
-  const lights::OutletPlan plan{.onLamp = lights.OnLamp,
-                                .lamp2Go = lights.Lamp2Go,
-                                .rampChannel = lights.RampChannel,
-                                .intensityChannel = lights.IntensityChannel};
-  cycle.Closing.Frames = lights::SwitchOffBodies(plan, lights.LightMaskNext, lights.OutletsMaybeOn, elapsed);
+  if (lights.StatusKnown) PlanSwitchOff();
+  const bool nothingToDo = lights.StatusKnown && cycle.Closing.Frames.empty();
   // Without the timer nothing could be sent.
-  if (cycle.Closing.Frames.empty() || controls.MainTimer.Mode() == ui::TimerMode::Off) QuitProgram();
+  if (nothingToDo || controls.MainTimer.Mode() == ui::TimerMode::Off) QuitProgram();
 }
 
 // One timer tick of the close: the exchange in flight runs to its end or its
-// time-out, then each switch frame goes out and its echo is awaited in turn.
+// time-out; then the controller's status is asked when the run does not know
+// it yet; then each switch frame goes out and its echo is awaited in turn.
 void MainWindow::CloseStep() {
-  const bool late = cycle.TicksEntry - cycle.Closing.LastTicks > 0;
-  if (cycle.State == AcquisitionState::WaitforData && !late) {
-    tsWaitforData();
+  CycleState::ClosingState& closing = cycle.Closing;
+  if (cycle.TicksEntry - closing.LastTicks > 0) {
+    QuitProgram();
     return;
   }
-  if (late || !exchange.SerialPortOpen || cycle.Closing.Frames.empty()) {
+  // An exchange on a port already closed can bring nothing more.
+  if (cycle.State == AcquisitionState::WaitforData && exchange.SerialPortOpen) {
+    tsWaitforData();
+    if (cycle.State != AcquisitionState::WaitforData) EndCloseExchange();
+    return;
+  }
+  if (lights.StatusKnown && !closing.Planned) PlanSwitchOff();
+  const bool due = !lights.StatusKnown || !closing.Frames.empty();
+  if (!due || !PortOpenForClose()) {
     QuitProgram();
+    return;
+  }
+  if (!lights.StatusKnown) {
+    schedule.MonitorRead = kLightControllerAddress;
+    lights.OnlyAsking = lights::OnlyAsking(lights.LightMask, lights.OutletsMaybeOn, lights.StatusKnown);
+    SendAtClose(link::RequestBody(link::Request::LightStatus), CycleState::CloseExchange::Status);
     return;
   }
   // As in the chain of a reading, the unit being read is no longer the
   // controller, so the echo of a switch frame is not taken for a status reply.
   schedule.MonitorRead = settings.MonitorMin;
-  KRVxmt(link::AddressByte(kLightControllerAddress), cycle.Closing.Frames.front());
-  cycle.Closing.Frames.erase(cycle.Closing.Frames.begin());
+  SendAtClose(closing.Frames.front(), CycleState::CloseExchange::Frame);
+}
+
+// A port found gone while writing has no reply to wait for: the next tick
+// tries to open it again, and ends the program when it cannot.
+void MainWindow::SendAtClose(const std::string& body, CycleState::CloseExchange exchangeKind) {
+  KRVxmt(link::AddressByte(kLightControllerAddress), body);
+  cycle.Closing.InFlight = exchangeKind;
+  if (exchange.SerialPortOpen) return;
+  cycle.State = cycle.StateReturn;
+  cycle.Closing.InFlight = CycleState::CloseExchange::Earlier;
+  lights.OnlyAsking = false;
+}
+
+// A status reply, the close's own or that of the reading in flight, tells what
+// is on. A frame leaves the list once its echo came back: a lost echo closed
+// the port, and the frame goes again once it is open.
+void MainWindow::EndCloseExchange() {
+  CycleState::ClosingState& closing = cycle.Closing;
+  if (schedule.MonitorRead == kLightControllerAddress) {
+    TakeOutletStatus(exchange.Reply, closing.InFlight == CycleState::CloseExchange::Status || schedule.CollectingData);
+    lights.OnlyAsking = false;
+  } else if (closing.InFlight == CycleState::CloseExchange::Frame && exchange.SerialPortOpen) {
+    closing.Frames.erase(closing.Frames.begin());
+  }
+  closing.InFlight = CycleState::CloseExchange::Earlier;
+}
+
+// Outlets in use keep what their plan still has to run; before the run's
+// first plan they are left as the controller has them.
+void MainWindow::PlanSwitchOff() {
+  const bool planned = lights.PlanBinStart != 0;
+  const lights::OutletPlan plan = planned ? lights::OutletPlan{.onLamp = lights.OnLamp,
+                                                               .lamp2Go = lights.Lamp2Go,
+                                                               .rampChannel = lights.RampChannel,
+                                                               .intensityChannel = lights.IntensityChannel}
+                                          : lights::AsTheControllerHasThem(lights.OutletsMaybeOn);
+  const int64_t elapsed = planned ? (cycle.SecondsNow - lights.PlanBinStart) * kTenthsPerSecond : 0;
+  cycle.Closing.Frames = lights::SwitchOffBodies(plan, lights.LightMaskNext, lights.OutletsMaybeOn, elapsed);
+  cycle.Closing.Planned = true;
+}
+
+// A port closed by a lost echo is opened again; with the interface unit gone
+// it cannot be, and the program ends at once.
+bool MainWindow::PortOpenForClose() {
+  if (!exchange.SerialPortOpen) tsPortReset();
+  return exchange.SerialPortOpen;
 }
 
 void MainWindow::QuitProgram() {

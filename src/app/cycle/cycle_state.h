@@ -49,13 +49,17 @@ struct CycleState {
   int64_t FaultLogCount = 0;
 
   // The program was asked to end (Quit confirmed, or a stop from the system).
-  // Outlets left on are switched off first: the timer sends their frames once
-  // the exchange in flight has ended, then the program quits.
+  // Outlets left on are switched off first: once the exchange in flight has
+  // ended, the timer asks the controller's status when the run does not know
+  // it yet, then sends the switch frames, then the program quits.
+  enum class CloseExchange { Earlier, Status, Frame };
   struct ClosingState {
     bool Requested = false;
     bool QuitAsked = false;
     int64_t LastTicks = 0;  // platform ticks by which it quits whatever is left
-    std::vector<std::string> Frames;  // switch frame bodies still to send
+    bool Planned = false;   // the switch frames are worked out
+    std::vector<std::string> Frames;  // switch frame bodies still to send; one leaves when its echo came back
+    CloseExchange InFlight = CloseExchange::Earlier;
   } Closing;
 
   // Routine state of the timer handler

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "app/main_window.h"
 #include "protocol/lights/outlets_left_on.h"
@@ -40,6 +41,7 @@ void MainWindow::tsMonLoop(TimerTick&) {
   const uint8_t channel = link::ChannelOffset(LeadingNumber(controls.ChannelSelectMenu.Text()));
   if (schedule.MonitorRead == kLightControllerAddress) {
     body = link::RequestBody(link::Request::LightStatus);
+    lights.OnlyAsking = lights::OnlyAsking(lights.LightMask, lights.OutletsMaybeOn, lights.StatusKnown);
   } else if (schedule.CollectingData) {
     body = link::RequestBody(exchange.EnhancedActive ? link::Request::ReadBinEnhanced : link::Request::ReadBin);
   } else if (EqualsIgnoringCase(dataKind, "Levels")) {
@@ -93,10 +95,13 @@ void MainWindow::StatusBlink() {
 
 void MainWindow::tsSaveData(TimerTick& tick) {
   const auto row = static_cast<size_t>(UnitRow(schedule.MonitorRead, ShownCopy(schedule, display)));
+  // A question to a bus without a controller leaves no row, colour or entry.
+  bool unnoticed = false;
   if (schedule.MonitorRead == kLightControllerAddress) {
-    SetLightStatus(rows.MonitorStatus[row], rows.DataCounts[row][1]);
-    lights.OutletsMaybeOn = lights::MaybeOnAfterReply(lights.OutletsMaybeOn, exchange.Reply);
-    if (schedule.CollectingData) {
+    unnoticed = std::exchange(lights.OnlyAsking, false) && lights::Unanswered(exchange.Reply);
+    TakeOutletStatus(exchange.Reply, schedule.CollectingData);
+    if (!unnoticed) SetLightStatus(rows.MonitorStatus[row], rows.DataCounts[row][1]);
+    if (schedule.CollectingData && !unnoticed) {
       GenerateTemp(cycle.Timer.TempNow, cycle.Timer.TempMon);
       GenerateLights();
     }
@@ -105,7 +110,7 @@ void MainWindow::tsSaveData(TimerTick& tick) {
   } else if (display.TabSelect == 0 && schedule.MonitorRead == display.MonSingle) {
     tick.refreshSingle = true;
   }
-  if (schedule.CollectingData) {
+  if (schedule.CollectingData && !unnoticed) {
     SaveMonitorData(exchange.Reply);
     if (schedule.MonitorRead == cycle.Timer.TempMon) {
       const auto reading = static_cast<size_t>(UnitRow(cycle.Timer.TempMon, RowCopy::Reading));

@@ -22,10 +22,11 @@ void MainWindow::tsTransmitLights() {
       .sendRamp = lights.SendRamp,
       .lightMask = lights.LightMask,
       .switchOff = lights::OutletsToSwitchOff(lights.OutletsMaybeOn, lights.LightMask),
-      .outlets = {.onLamp = lights.OnLamp,
-                  .lamp2Go = lights.Lamp2Go,
-                  .rampChannel = lights.RampChannel,
-                  .intensityChannel = lights.IntensityChannel},
+      .outlets = lights::WithinSchedule({.onLamp = lights.OnLamp,
+                                         .lamp2Go = lights.Lamp2Go,
+                                         .rampChannel = lights.RampChannel,
+                                         .intensityChannel = lights.IntensityChannel},
+                                        lights.LightMaskNext),
       .rampRapidSelect = settings.RampRapidSelect,
       .rapidOnText = TextOf(lightsPage.RapidOnLabel),
       .rapidPeriodText = TextOf(lightsPage.RapidPeriodLabel),
@@ -41,5 +42,14 @@ void MainWindow::tsTransmitLights() {
 }
 
 bool MainWindow::LightControllerDue() const { return lights::ControllerDue(lights.LightMask, lights.OutletsMaybeOn); }
+
+bool MainWindow::ReadingReadsLightController() const {
+  return lights::ReadingReadsController(lights.LightMask, lights.OutletsMaybeOn, lights.StatusKnown);
+}
+
+void MainWindow::TakeOutletStatus(const DecodedReply& reply, bool hadToAsk) {
+  lights.OutletsMaybeOn = lights::MaybeOnAfterReply(lights.OutletsMaybeOn, reply);
+  lights.StatusKnown = lights::StatusKnownAfter(lights.StatusKnown, reply, hadToAsk);
+}
 
 }  // namespace krv

@@ -32,6 +32,12 @@ struct LightsState {
   // them no longer in use are switched off at every reading, and at close,
   // until the controller's status shows them off.
   int64_t OutletsMaybeOn = 0;
+  // A run starts not knowing what an earlier run left on; until the
+  // controller's status is known, the first reading and a close ask for it.
+  bool StatusKnown = false;
+  // The status request in flight was sent only for that: unanswered, it
+  // leaves no trace.
+  bool OnlyAsking = false;
   // Outlet k + 1 in the coming interval; times in tenths of a second.
   std::array<bool, 6> OnLamp{};
   std::array<int64_t, 6> Lamp2Go{};

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "protocol/lights/outlets_left_on.h"
 #include "protocol/link/frames.h"
 #include "protocol/link/reply_decoder.h"
 #include "protocol/link/reply_frame.h"
@@ -71,9 +72,11 @@ void MainWindow::LinkFailure(int64_t row) {
 }
 
 // The reply goes to its data row for the screens and stays as the exchange's
-// outcome for the saving step.
+// outcome for the saving step. A question to a bus without a light controller
+// leaves the controller's row as it was.
 void MainWindow::KeepReply(DecodedReply reply) {
-  StoreReply(rows, reply);
+  const bool unnoticed = reply.unit == kLightControllerAddress && lights.OnlyAsking && lights::Unanswered(reply);
+  if (!unnoticed) StoreReply(rows, reply);
   exchange.Reply = std::move(reply);
 }
 

@@ -31,6 +31,42 @@ bool ControllerDue(int64_t lightMask, int64_t maybeOn) {
   return lightMask != 0 || OutletsToSwitchOff(maybeOn, lightMask) != 0;
 }
 
+bool ReadingReadsController(int64_t lightMask, int64_t maybeOn, bool statusKnown) {
+  return !statusKnown || ControllerDue(lightMask, maybeOn);
+}
+
+bool OnlyAsking(int64_t lightMask, int64_t maybeOn, bool statusKnown) {
+  return !statusKnown && !ControllerDue(lightMask, maybeOn);
+}
+
+bool Unanswered(const DecodedReply& reply) { return reply.status >= StatusBadLength; }
+
+bool StatusKnownAfter(bool known, const DecodedReply& reply, bool hadToAsk) {
+  const bool echoed = reply.status != StatusNoConnection && reply.status != StatusEchoMismatch;
+  return known || reply.status == StatusGood || (hadToAsk && echoed);
+}
+
+OutletPlan WithinSchedule(const OutletPlan& plan, int64_t lightMask) {
+  OutletPlan within = plan;
+  for (size_t k = 0; k < kOutletCount; ++k) {
+    if (Has(lightMask, k)) continue;
+    within.onLamp[k] = false;
+    within.lamp2Go[k] = 0;
+    within.rampChannel[k] = 0;
+    within.intensityChannel[k] = 0;
+  }
+  return within;
+}
+
+OutletPlan AsTheControllerHasThem(int64_t maybeOn) {
+  OutletPlan plan;
+  for (size_t k = 0; k < kOutletCount; ++k) {
+    plan.onLamp[k] = Has(maybeOn, k);
+    plan.lamp2Go[k] = kWordMax;
+  }
+  return plan;
+}
+
 std::vector<std::string> SwitchOffBodies(const OutletPlan& plan, int64_t lightMask, int64_t maybeOn, int64_t elapsed) {
   const int64_t switchOff = OutletsToSwitchOff(maybeOn, lightMask);
   OutletPlan atClose = plan;

@@ -27,6 +27,33 @@ int64_t OutletsToSwitchOff(int64_t maybeOn, int64_t lightMask);
 // still to be switched off; otherwise the controller is left alone.
 bool ControllerDue(int64_t lightMask, int64_t maybeOn);
 
+// A run starts not knowing what an earlier run left on, so its first reading
+// reads the controller's status whatever the schedule.
+bool ReadingReadsController(int64_t lightMask, int64_t maybeOn, bool statusKnown);
+
+// The controller is read only to learn what an earlier run left on: a bus
+// without a controller must not notice the question.
+bool OnlyAsking(int64_t lightMask, int64_t maybeOn, bool statusKnown);
+
+// No reply frame came back: nothing on the bus answered for the controller.
+bool Unanswered(const DecodedReply& reply);
+
+// Whether the run knows the controller's outlets after a status exchange. A
+// good reply shows them. A question the run had to ask (at a reading or at the
+// close) settles it when it went out on the bus, answered or not: silence
+// behind a working interface unit means there is no controller. A request that
+// got no echo never reached the bus and tells nothing.
+bool StatusKnownAfter(bool known, const DecodedReply& reply, bool hadToAsk);
+
+// The outlets as each switch frame is to carry them: an outlet out of the
+// schedule at the moment the frame goes out is off, whatever the plan made
+// earlier said.
+OutletPlan WithinSchedule(const OutletPlan& plan, int64_t lightMask);
+
+// Before the run's first plan an outlet in use is left as the controller has
+// it: on through the interval when it may be on.
+OutletPlan AsTheControllerHasThem(int64_t maybeOn);
+
 // The bodies of the switch frames that end a run: one for each group of three
 // that holds an outlet to be switched off, that outlet off. An outlet in use in
 // the same group keeps what its plan still has to run `elapsed` tenths into the

@@ -20,6 +20,7 @@ using testing::WindowFixture;
 constexpr const char* kBinStart = "55 7F A0 8B";
 constexpr const char* kReadBin1 = "55 01 B0 F9";
 constexpr const char* kReadBin2 = "55 02 B0 F8";
+constexpr const char* kLightStatus = "55 7D 0F 1E";
 
 // A started window on an interface unit that echoes every request (monitors
 // that never answer end with status 51), reading monitors 1 and 2 every minute.
@@ -66,9 +67,12 @@ TEST_F(MachineTest, EachMinuteReadsTheRangeAndNothingBetween) {
   // The interval running at start-up is not read.
   EXPECT_EQ(TakeWritten(), "");
   EXPECT_EQ(w().schedule.ReadingIndex, 0);
+  // The first reading asks the light controller what an earlier run left on;
+  // unanswered, it is not asked again.
   for (int minute = 18; minute <= 20; ++minute) {
     TickUntil(10, minute, 59);
-    EXPECT_EQ(TakeWritten(), std::string(kBinStart) + " " + kReadBin1 + " " + kReadBin2) << "minute " << minute;
+    const std::string question = minute == 18 ? std::string(" ") + kLightStatus : "";
+    EXPECT_EQ(TakeWritten(), kBinStart + question + " " + kReadBin1 + " " + kReadBin2) << "minute " << minute;
     EXPECT_FALSE(w().schedule.CollectingData);
   }
   EXPECT_EQ(w().schedule.ReadingIndex, 3);
@@ -143,6 +147,7 @@ TEST_F(MachineTest, LivePollingOnlyWithCurrentDataAndMoreThanTwoSecondsLeft) {
 }
 
 TEST_F(MachineTest, ReplyIsSavedInTheNextTickWhichSendsTheNextRequest) {
+  w().lights.StatusKnown = true;  // the light controller was asked at an earlier reading
   Ticks(2);
   TickUntil(10, 17, 59);
   TakeWritten();

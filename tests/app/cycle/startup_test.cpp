@@ -158,7 +158,9 @@ TEST_F(ShutdownTest, CloseEndsWithinItsBoundWhileBytesNeverStop) {
   f.port.open = true;
   w().exchange.SerialPortOpen = true;
   w().lights.OutletsMaybeOn = 0b000001;  // sent on, and out of the matrix since
+  w().lights.StatusKnown = true;
   w().KRVxmt(std::string(1, '\x01'), std::string(1, '\xB0'));
+  const int64_t asked = f.clock.ticks;
   w().RequestClose();
   ASSERT_FALSE(desktop.quitCode.has_value()) << "the exchange in flight is awaited first";
   for (int tick = 0; tick < 100000 && !desktop.quitCode; ++tick) {
@@ -167,6 +169,9 @@ TEST_F(ShutdownTest, CloseEndsWithinItsBoundWhileBytesNeverStop) {
     w().MainTimer_Action();
   }
   EXPECT_EQ(desktop.quitCode, 0);
+  // 20 s of platform ticks, 60 a second, and the timer tick that finds them passed.
+  EXPECT_GE(f.clock.ticks - asked, 1200);
+  EXPECT_LE(f.clock.ticks - asked, 1200 + 3);
 }
 
 }  // namespace

@@ -212,11 +212,13 @@ TEST_F(LightsOnSimulator, MatrixRefilledBeforeTheReadingSendsOnlyThePlan) {
   EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, "55 7D 22 FF FF FF FF FF FF 11", kReadBin1}));
 }
 
-// A program started with an empty matrix never addresses the controller.
-TEST_F(LightsOnSimulator, EmptyMatrixFromTheStartNeverAddressesTheController) {
+// A program started with an empty matrix asks the controller once, at its
+// first reading, what an earlier run left on; with nothing on, it then leaves
+// the controller alone.
+TEST_F(LightsOnSimulator, EmptyMatrixFromTheStartAsksOnlyAtTheFirstReading) {
   ReadingDone(1);
   ReadingDone(2);
-  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kReadBin1, kBinStart, kReadBin1}));
+  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kBinStart, kLightStatus, kReadBin1, kBinStart, kReadBin1}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,70 @@ TEST(OutletsToSwitchOffTest, TheControllerIsReadWhileAnOutletIsInUseOrToBeSwitch
   EXPECT_TRUE(ControllerDue(0b000010, 0b000010));
 }
 
+// A run starts not knowing what an earlier run left on: its first reading
+// asks, whatever the schedule; after that only the outlets decide.
+TEST(StatusUnknownTest, TheFirstReadingAsksWhateverTheSchedule) {
+  EXPECT_TRUE(ReadingReadsController(0, 0, false));
+  EXPECT_FALSE(ReadingReadsController(0, 0, true));
+  EXPECT_TRUE(ReadingReadsController(0, 0b000100, true));
+  EXPECT_TRUE(OnlyAsking(0, 0, false));
+  EXPECT_FALSE(OnlyAsking(0b000001, 0, false)) << "an outlet in use is read anyway";
+  EXPECT_FALSE(OnlyAsking(0, 0b000001, false)) << "an outlet left on is read anyway";
+  EXPECT_FALSE(OnlyAsking(0, 0, true));
+}
+
+struct KnownCase {
+  const char* name;
+  int64_t status;
+  bool hadToAsk;
+  bool known;
+};
+
+void PrintTo(const KnownCase& c, std::ostream* os) { *os << c.name; }
+
+class StatusKnownTest : public ::testing::TestWithParam<KnownCase> {};
+
+TEST_P(StatusKnownTest, AQuestionOnTheBusSettlesItAndOneThatNeverGotThereDoesNot) {
+  const KnownCase& c = GetParam();
+  const DecodedReply reply = StatusReply(c.status, c.status == StatusGood ? ReplyArray{1, 0} : ReplyArray{});
+  EXPECT_EQ(StatusKnownAfter(false, reply, c.hadToAsk), c.known);
+  EXPECT_TRUE(StatusKnownAfter(true, reply, c.hadToAsk)) << "known stays known";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatusKnownTest,
+    ::testing::Values(KnownCase{"GoodReplyOfALivePoll", StatusGood, false, true},
+                      KnownCase{"SilenceOfALivePoll", StatusNoResponse, false, false},
+                      KnownCase{"SilenceBehindTheInterfaceUnit", StatusNoResponse, true, true},
+                      KnownCase{"GarbledReply", StatusBadChecksum, true, true},
+                      KnownCase{"StatusByteAlone", StatusPowerOnReset, true, true},
+                      KnownCase{"NoEcho", StatusNoConnection, true, false},
+                      KnownCase{"WrongEcho", StatusEchoMismatch, true, false}),
+    krv::testing::ParamName());
+
+TEST(StatusUnknownTest, OnlyAMissingReplyFrameIsUnanswered) {
+  EXPECT_TRUE(Unanswered(StatusReply(StatusNoResponse, {})));
+  EXPECT_TRUE(Unanswered(StatusReply(StatusBadChecksum, {})));
+  EXPECT_FALSE(Unanswered(StatusReply(StatusGood, {1, 0})));
+  EXPECT_FALSE(Unanswered(StatusReply(StatusPowerOnReset, {})));
+  EXPECT_FALSE(Unanswered(StatusReply(StatusOnlyOther, {})));
+}
+
+// Outlets out of the schedule when a frame goes out are off in it, with
+// nothing to ramp; those in use keep the plan.
+TEST(WithinScheduleTest, OutletsOutOfTheScheduleAreOff) {
+  OutletPlan plan;
+  plan.onLamp = {true, false, false, true, true, false};
+  plan.lamp2Go = {1234, 0, 0, kWordMax, kWordMax, 0};
+  plan.rampChannel = {600, 0, 0, 0, 300, 0};
+  plan.intensityChannel = {5000, 0, 0, 0, 10000, 0};
+  const OutletPlan within = WithinSchedule(plan, 0b001001);
+  EXPECT_EQ(within.onLamp, (std::array<bool, 6>{true, false, false, true, false, false}));
+  EXPECT_EQ(within.lamp2Go, (std::array<int64_t, 6>{1234, 0, 0, kWordMax, 0, 0}));
+  EXPECT_EQ(within.rampChannel, (std::array<int64_t, 6>{600, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(within.intensityChannel, (std::array<int64_t, 6>{5000, 0, 0, 0, 0, 0}));
+}
+
 struct CloseCase {
   const char* name;
   int64_t lightMask;
@@ -105,6 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"InUseOutletPastItsOffTimeStaysOff", 0b010001, 0b010011, 1234, {"20 FF FF FF FF FF FF"}},
         CloseCase{"InUseOutletOnBeyondTheInterval", 0b000010, 0b000011, 5000, {"22 FF FF FF FF FF FF"}}),
     krv::testing::ParamName());
+
+// Before the run's first plan: outlet 1 in use and on is left on, outlet 2
+// left on by an earlier run goes off, outlet 5 is not touched.
+TEST(SwitchOffAtCloseTest, BeforeAnyPlanAnOutletInUseIsLeftAsTheControllerHasIt) {
+  const int64_t maybeOn = 0b000011;
+  EXPECT_EQ(Hex(SwitchOffBodies(AsTheControllerHasThem(maybeOn), 0b010001, maybeOn, 0)),
+            (std::vector<std::string>{"21 FF FF FF FF FF FF"}));
+}
 
 }  // namespace
 }  // namespace krv::lights
