@@ -17,6 +17,12 @@ int StartUpFailed() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A stop from the system ends the run as the second Quit does: outlets left
+  // on are switched off, the window's Close runs as the loop ends, and the exit
+  // code is 0. The handlers stand before anything else, so that a stop during
+  // start-up waits in their pipe; it is taken once the program has started and
+  // its loop runs.
+  krv::qt::StopSignals stopSignals;
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if (!std::getenv("QT_QPA_PLATFORM") && (!display || !*display) && (!wayland || !*wayland)) {
@@ -24,18 +30,13 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "KRVSystem3: no display found, running headless (acquisition goes on with the settings file)\n");
   }
   QApplication app(argc, argv);
-  // A stop from the system ends the run as the second Quit does: outlets left
-  // on are switched off, the window's Close runs as the loop ends, and the exit
-  // code is 0. The handlers stand before the program is made: a stop during
-  // start-up waits in their pipe until the loop runs, which is only once the
-  // program has started.
   std::unique_ptr<krv::qt::Program> program;
-  krv::qt::StopSignals stopSignals([&program] { program->Stop(); });
   try {
     program = std::make_unique<krv::qt::Program>(krv::platform::ExecutableFolder());
   } catch (...) {
     return StartUpFailed();  // logged by the window when its controls could not be built
   }
   if (!program->Start()) return StartUpFailed();
+  krv::qt::StopNotifier stopNotifier(stopSignals, [&program] { program->Stop(); });
   return app.exec();
 }

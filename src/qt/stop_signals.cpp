@@ -27,11 +27,9 @@ void OnStopSignal(int) {
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void()> stop) : stop_(std::move(stop)) {
+StopSignals::StopSignals() {
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
   writeEnd = pipe_[1];
-  notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { Drain(); });
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
@@ -41,18 +39,23 @@ StopSignals::StopSignals(std::function<void()> stop) : stop_(std::move(stop)) {
 
 StopSignals::~StopSignals() {
   for (size_t i = 0; i < kStopSignals.size(); ++i) ::sigaction(kStopSignals[i], &previous_[i], nullptr);
-  notifier_.reset();
   writeEnd = -1;
   ::close(pipe_[0]);
   ::close(pipe_[1]);
 }
 
-// Several signals before the loop comes round ask for one stop.
-void StopSignals::Drain() {
+void StopSignals::TakeRequests() const {
   char bytes[64];
   while (::read(pipe_[0], bytes, sizeof bytes) > 0) {
   }
-  stop_();
+}
+
+StopNotifier::StopNotifier(const StopSignals& requests, std::function<void()> stop)
+    : notifier_(requests.ReadEnd(), QSocketNotifier::Read) {
+  QObject::connect(&notifier_, &QSocketNotifier::activated, &notifier_, [&requests, stop = std::move(stop)] {
+    requests.TakeRequests();
+    stop();
+  });
 }
 
 }  // namespace krv::qt

@@ -1,32 +1,41 @@
 #pragma once
 
-#include <QObject>
 #include <QSocketNotifier>
 #include <array>
 #include <csignal>
 #include <functional>
-#include <memory>
 
 namespace krv::qt {
 
-// Turns SIGTERM, SIGINT and SIGHUP into a call of `stop` on the event loop, so
-// that a stop from the system ends the program the way the Quit label does.
-// The signal handler only writes a byte to a pipe; the notifier on the pipe's
-// other end runs `stop` on the user-interface thread. One instance at a time.
-class StopSignals final : public QObject {
+// The handlers of SIGTERM, SIGINT and SIGHUP. They stand from the moment this
+// is made, before Qt or the program exist, and only write a byte to a pipe:
+// the stop request waits there until a StopNotifier takes it. One instance at
+// a time; the handlers before it are given back at its end.
+class StopSignals final {
  public:
-  explicit StopSignals(std::function<void()> stop);
-  ~StopSignals() override;
+  StopSignals();
+  ~StopSignals();
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
- private:
-  void Drain();
+  int ReadEnd() const { return pipe_[0]; }
+  // Empties the pipe: several signals before the loop came round ask for one stop.
+  void TakeRequests() const;
 
-  std::function<void()> stop_;
+ private:
   int pipe_[2] = {-1, -1};
-  std::unique_ptr<QSocketNotifier> notifier_;
-  std::array<struct sigaction, 3> previous_{};  // the handlers before, given back at the end
+  std::array<struct sigaction, 3> previous_{};
+};
+
+// Runs `stop` on the event loop for the requests waiting in the pipe,
+// those made before the notifier too, so that a stop from the system ends the
+// program the way the Quit label does. Needs a QApplication.
+class StopNotifier final {
+ public:
+  StopNotifier(const StopSignals& requests, std::function<void()> stop);
+
+ private:
+  QSocketNotifier notifier_;
 };
 
 }  // namespace krv::qt

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "krv-sim/interface_unit.h"
@@ -90,6 +91,22 @@ TEST_F(LightControllerSimTest, RecordsEveryFrameItTookInOrder) {
   for (const std::string& frame : bus.Lights().frames) taken.push_back(ToHex(frame));
   EXPECT_EQ(taken, frames);
   EXPECT_EQ(bus.LightOnBits(), 0b010001);
+}
+
+// The frame sink sees each frame with the outlets as that frame left them: a
+// frame the controller never acted on leaves them as they were.
+TEST_F(LightControllerSimTest, FrameSinkGetsEachFrameWithTheOutletsAfterIt) {
+  std::vector<std::pair<std::string, int64_t>> sunk;
+  bus.SetFrameSink([&sunk](const std::string& frame, int64_t onBits) { sunk.emplace_back(ToHex(frame), onBits); });
+  Send("55 7D 21 04 D2 FF FF FF FF 3A");
+  Status();
+  bus.InjectFault(125, {.kind = sim::Fault::UnitOff});
+  Send("55 7D 20 FF FF FF FF FF FF 13");
+  Send("55 7D 20 FF FF FF FF FF FF 13");
+  EXPECT_EQ(sunk, (std::vector<std::pair<std::string, int64_t>>{{"55 7D 21 04 D2 FF FF FF FF 3A", 0b000001},
+                                                                 {"55 7D 0F 1E", 0b000001},
+                                                                 {"55 7D 20 FF FF FF FF FF FF 13", 0b000001},
+                                                                 {"55 7D 20 FF FF FF FF FF FF 13", 0b000000}}));
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ void InterfaceUnit::Receive(std::string_view bytes, int64_t nowUs) {
     const std::string frame = input_.substr(0, length);
     input_.erase(0, length);
     Handle(frame, nowUs);
+    if (frameSink_) {
+      const LightState* lights = ControllerState();
+      frameSink_(frame, lights ? lights->OnBits() : 0);
+    }
     if (!linkUp_) return;
   }
 }
@@ -241,6 +245,11 @@ void InterfaceUnit::SetReportSink(ReportSink sink) {
   sink_ = std::move(sink);
 }
 
+void InterfaceUnit::SetFrameSink(FrameSink sink) {
+  std::lock_guard lock(mutex_);
+  frameSink_ = std::move(sink);
+}
+
 int64_t InterfaceUnit::BinsStarted() const {
   std::lock_guard lock(mutex_);
   return bins_;
@@ -268,10 +277,15 @@ uint16_t InterfaceUnit::BlockMask(int address) const {
   return unit ? unit->BlockMask() : 0;
 }
 
+const LightState* InterfaceUnit::ControllerState() const {
+  const Unit* unit = Find(kLightController);
+  return unit ? unit->Lights() : nullptr;
+}
+
 LightState InterfaceUnit::Lights() const {
   std::lock_guard lock(mutex_);
-  const Unit* unit = Find(kLightController);
-  return unit && unit->Lights() ? *unit->Lights() : LightState{};
+  const LightState* lights = ControllerState();
+  return lights ? *lights : LightState{};
 }
 
 int64_t InterfaceUnit::LightOnBits() const { return Lights().OnBits(); }

@@ -36,6 +36,9 @@ struct RequestInfo {
 
 using FaultPolicy = std::function<FaultSpec(const RequestInfo&)>;
 using ReportSink = std::function<void(const Report&)>;
+// A request frame once handled, and the light controller's outlets after it
+// (LightState::OnBits; 0 without a controller).
+using FrameSink = std::function<void(const std::string& frame, int64_t lightOnBits)>;
 
 // The simulated interface unit and the bus behind it: echoes every request
 // byte for byte, then relays the addressed unit's answer. Times are in
@@ -69,6 +72,8 @@ class InterfaceUnit {
   std::vector<Report> TakeReports();
   std::vector<std::string> TakeFrames();
   void SetReportSink(ReportSink sink);
+  // Hands every request frame to the sink as well, as soon as it is handled.
+  void SetFrameSink(FrameSink sink);
   int64_t BinsStarted() const;
 
   // State of single units.
@@ -88,6 +93,7 @@ class InterfaceUnit {
   Unit* Find(int address);
   const Unit* Find(int address) const;
   void Advance(Unit& unit);
+  const LightState* ControllerState() const;
 
   mutable std::mutex mutex_;
   uint64_t seed_;
@@ -107,6 +113,7 @@ class InterfaceUnit {
   std::map<int, std::deque<FaultSpec>> injected_;
   FaultPolicy policy_;
   ReportSink sink_;
+  FrameSink frameSink_;
   std::vector<Report> reports_;
   std::vector<std::string> frameLog_;
 };

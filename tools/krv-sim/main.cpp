@@ -3,13 +3,17 @@
 //   krv-sim [--link PATH] [--fast] [--seed N] [--reply-delay-ms N]
 //           [--plain RANGE] [--new-format RANGE] [--light-on RANGE] [--typed RANGE]
 //           [--environment RANGE] [--eclosion RANGE] [--light-controller]
-//           [--script FILE]
+//           [--script FILE] [--record FILE]
 //
 // RANGE is "5" or "1-10". Prints the terminal's path, then takes commands on
 // standard input: "fault ADDRESS NAME [COUNT]", "unplug", "replug", "quit".
+// --record writes a line to FILE for every request frame it takes, once
+// handled: the frame's bytes in hex, a tab, and the light controller's outlets
+// 1 to 6 after it, 1 for on and 0 for off.
 #include <pthread.h>
 #include <signal.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,7 +41,7 @@ bool ParseRange(const std::string& text, int& first, int& last) {
 int Usage() {
   std::cerr << "usage: krv-sim [--link PATH] [--fast] [--seed N] [--reply-delay-ms N] [--plain RANGE]\n"
                "               [--new-format RANGE] [--light-on RANGE] [--typed RANGE] [--environment RANGE]\n"
-               "               [--eclosion RANGE] [--light-controller] [--script FILE]\n";
+               "               [--eclosion RANGE] [--light-controller] [--script FILE] [--record FILE]\n";
   return 2;
 }
 
@@ -65,6 +69,19 @@ bool Serve(InterfaceUnit& bus) {
   return false;
 }
 
+// One line of the record; flushed, so that a reader sees every frame handled.
+void RecordFrame(std::ofstream& record, const std::string& frame, int64_t lightOnBits) {
+  std::string line;
+  char hex[4];
+  for (const char byte : frame) {
+    std::snprintf(hex, sizeof hex, "%02X ", static_cast<unsigned char>(byte));
+    line += hex;
+  }
+  line.back() = '\t';
+  for (int outlet = 0; outlet < 6; ++outlet) line += (lightOnBits >> outlet & 1) != 0 ? '1' : '0';
+  record << line << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -80,6 +97,7 @@ int main(int argc, char** argv) try {
   uint64_t seed = 1;
   std::vector<std::pair<std::string, std::string>> unitArgs;
   std::optional<std::map<int64_t, FaultSpec>> script;
+  std::optional<std::ofstream> record;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -102,6 +120,12 @@ int main(int argc, char** argv) try {
       script = ParseFaultScript(text.str());
       if (!in || !script) {
         std::cerr << "bad fault script: " << argv[i] << "\n";
+        return 2;
+      }
+    } else if (arg == "--record") {
+      record.emplace(argv[++i], std::ios::trunc);
+      if (!*record) {
+        std::cerr << "cannot write the record: " << argv[i] << "\n";
         return 2;
       }
     } else {
@@ -138,6 +162,10 @@ int main(int argc, char** argv) try {
       const auto it = faults.find(info.index);
       return it == faults.end() ? FaultSpec{} : it->second;
     });
+  }
+
+  if (record) {
+    bus.SetFrameSink([&record](const std::string& frame, int64_t lightOnBits) { RecordFrame(*record, frame, lightOnBits); });
   }
 
   PtyLink pty(bus, link);
