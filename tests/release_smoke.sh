@@ -3,13 +3,13 @@
 # (its files stand beside it), started there with no display, so that it goes
 # to the offscreen platform, against the simulator on a pseudo-terminal with
 # monitor 1 and the light controller. Two runs on the one simulator, which
-# keeps its outlets from one to the next; each is stopped with SIGTERM after
-# its first reading of monitor 1 is in its data file, and each must end with
-# exit status 0, the row and the "System shutdown" entry of the fault log.
+# keeps its outlets from one to the next; each is stopped with SIGTERM and must
+# end with exit status 0 and the "System shutdown" entry of the fault log.
 # 1. Outlet 1 in the light schedule: the reading switches it on, and the stop
 #    leaves it on, as it is still in use.
-# 2. Outlet 4 in the schedule, not outlet 1: the stop must send the frame that
-#    switches outlets 1 to 3 off before the program ends, and outlet 1 is off.
+# 2. No outlet in the schedule, stopped as soon as it has started: the stop must
+#    send the frame that switches outlets 1 to 3 off before the program ends,
+#    and outlet 1 is off.
 # The simulator's record of the frames it took shows the controller's side.
 # Usage: tests/release_smoke.sh PROGRAM KRV_SIM
 set -euo pipefail
@@ -53,9 +53,8 @@ ended() { ! running; }
 # The controller's outlet (1 to 6) after the last frame the simulator took: 1 on, 0 off.
 outlet() { tail -n 1 "$record" | cut -f2 | cut -c"$1"; }
 
-# Starts the program in a fresh folder with these settings lines and waits for
-# its first reading.
-start_program() {
+# Starts the program in a fresh folder with these settings lines.
+launch_program() {
   rig=$scratch/rig$1
   mkdir "$rig"
   cp "$program" "$rig/KRVSystem3"
@@ -67,6 +66,11 @@ start_program() {
   (cd "$scratch" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KRV_EXTRA_PORTS="$link" \
     "$rig/KRVSystem3" 2>"$rig/stderr") &
   app_pid=$!
+}
+
+# Starts the program as launch_program does and waits for its first reading.
+start_program() {
+  launch_program "$@"
   for _ in $(seq 600); do
     if has_row || ! running; then break; fi
     sleep 0.1
@@ -77,6 +81,14 @@ start_program() {
 
 # Stops the program with SIGTERM and checks that it ended in order.
 stop_program() {
+  terminate_program
+  # The first row: 42 columns, reading 1, status good, monitor 1.
+  head -n 1 "$(data)" | awk -F'\t' 'NF != 42 || $1 != 1 || $4 != 1 || $6 != 1 { exit 1 }' ||
+    fail "the first row is not a good reading of monitor 1: $(head -n 1 "$(data)")"
+}
+
+# Stops the program with SIGTERM and checks the exit status and the fault log.
+terminate_program() {
   kill -TERM "$app_pid"
   wait_for 300 ended || fail "the program did not end within 30 s of SIGTERM"
   local status=0
@@ -84,9 +96,6 @@ stop_program() {
   app_pid=""
   [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
   grep -q "no display found" "$rig/stderr" || fail "no word on stderr of running without a display"
-  # The first row: 42 columns, reading 1, status good, monitor 1.
-  head -n 1 "$(data)" | awk -F'\t' 'NF != 42 || $1 != 1 || $4 != 1 || $6 != 1 { exit 1 }' ||
-    fail "the first row is not a good reading of monitor 1: $(head -n 1 "$(data)")"
   grep -q $' System shutdown\r$' "$rig/KRVSystem3Log.txt" || fail "no \"System shutdown\" in the fault log"
   if grep -q "Unhandled Exception" "$rig/KRVSystem3Log.txt"; then fail "an unhandled exception in the fault log"; fi
 }
@@ -114,13 +123,14 @@ stop_program
 [ "$(outlet 1)" = 1 ] || fail "the stop switched outlet 1 off, though it is in the schedule"
 rows=$(wc -l <"$(data)")
 
-# The first reading finds outlet 1 on. Until a reading's status shows it off
-# the program counts it among the outlets it may have left on, so the stop must
-# switch it off; readings 10 s apart keep the next status well after the stop.
-start_program 2 "Update Interval: 10" "${lights[@]}" "$(matrix_with_outlet 4)"
+# An empty schedule, and the stop as soon as the program has started, most
+# likely before its first reading: the close asks the controller which outlets
+# are on and switches outlet 1 off.
+launch_program 2 "Update Interval: 60"
+wait_for 300 grep -qs " Startup " "$rig/KRVSystem3Log.txt" || fail "no \"Startup\" in the fault log within 30 s"
 before_stop=$(wc -l <"$record")
-stop_program
+terminate_program
 tail -n +"$((before_stop + 1))" "$record" | grep -q $'^55 7D 20 FF FF FF FF FF FF 13\t' ||
   fail "no frame switching outlets 1 to 3 off after SIGTERM"
 [ "$(outlet 1)" = 0 ] || fail "outlet 1 is still on after the stop"
-echo "release smoke test: passed ($rows and $(wc -l <"$(data)") reading(s) of monitor 1, exit status 0)"
+echo "release smoke test: passed ($rows reading(s) of monitor 1, exit status 0)"
