@@ -117,7 +117,8 @@ TEST_F(CloseEndToEnd, AStopDuringTheCloseDoesNotStartItAgain) {
   EmptyMatrix();
   bus.TakeFrames();
   ClickQuitTwice();
-  ASSERT_TRUE(TickUntil([&] { return bus.LightOnBits() == 0b010000; }));
+  const std::string lastFrame = testing::Hex(kOff4to6);
+  ASSERT_TRUE(TickUntil([&] { return window.exchange.XmtString == lastFrame; }));
 
   window.RequestClose();
   ClickQuitTwice();
