@@ -16,6 +16,12 @@
 #include "support/temp_folder.h"
 
 namespace krv::platform {
+
+void PrintTo(ReplaceResult result, std::ostream* os) {
+  constexpr const char* kNames[] = {"Replaced", "WriteProtected", "Failed"};
+  *os << kNames[static_cast<int>(result)];
+}
+
 namespace {
 
 using testing::FileSizeLimit;
