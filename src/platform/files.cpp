@@ -92,7 +92,7 @@ bool TakeOwner(int fd, const struct stat& old) {
 bool WriteTemporary(const Path& file, const struct stat* old, std::string_view bytes, Path& temp) {
   constexpr mode_t kNewFileMode = 0644;
   constexpr mode_t kPermissionBits = 07777;
-  Fd fd(CreateTemporary(file, old ? old->st_mode & 0777 : kNewFileMode, temp));
+  Fd fd(CreateTemporary(file, old ? old->st_mode & kPermissionBits : kNewFileMode, temp));
   if (fd.get() < 0) return false;
   if (old) TakeOwner(fd.get(), *old);
   // After the owner: a change of owner clears the set-id bits.
