@@ -11,6 +11,13 @@ using Path = std::filesystem::path;
 
 enum class ReadStatus { Ok, Missing, Failed };
 
+// What became of a replace.
+enum class ReplaceResult {
+  Replaced,
+  WriteProtected,  // the file stands and this user may not write it: it is left as it is
+  Failed,          // the file is as it was
+};
+
 // Takes the next bytes of a file being read; false when it wants no more.
 using TakeBytes = std::function<bool(std::string_view bytes)>;
 
@@ -37,8 +44,10 @@ class FileSystem {
   virtual AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
   // Replaces the file's content as one step: the bytes go to a synced temporary
   // file, made new in the same folder, which is then renamed over the old file.
-  // A symbolic link stays: the file it points to is replaced.
-  virtual bool ReplaceFile(const Path& file, std::string_view bytes) = 0;
+  // A symbolic link stays: the file it points to is replaced. The new file
+  // keeps the old one's permission bits, and its owner and group as far as the
+  // system lets this user give them.
+  virtual ReplaceResult ReplaceFile(const Path& file, std::string_view bytes) = 0;
 };
 
 // POSIX files on the local disk.
@@ -48,7 +57,7 @@ class PosixFileSystem final : public FileSystem {
   bool CreateFolder(const Path& folder) override;
   ReadStatus ReadFile(const Path& file, const TakeBytes& take) override;
   AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) override;
-  bool ReplaceFile(const Path& file, std::string_view bytes) override;
+  ReplaceResult ReplaceFile(const Path& file, std::string_view bytes) override;
 };
 
 // The folder that holds the application: its files stand beside it.

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -9,13 +11,22 @@
 #include "platform/files.h"
 #include "support/file_size_limit.h"
 #include "support/named_pipe.h"
+#include "support/param_name.h"
+#include "support/permission_checks.h"
 #include "support/temp_folder.h"
 
 namespace krv::platform {
+
+void PrintTo(ReplaceResult result, std::ostream* os) {
+  constexpr const char* kNames[] = {"Replaced", "WriteProtected", "Failed"};
+  *os << kNames[static_cast<int>(result)];
+}
+
 namespace {
 
 using testing::FileSizeLimit;
 using testing::NamedPipe;
+using testing::PermissionChecks;
 using testing::ReadAll;
 using testing::TempFolder;
 
@@ -111,17 +122,17 @@ TEST(PosixFileSystem, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeWritten) {
   TempFolder folder;
   PosixFileSystem files;
   const Path file = folder.path() / "settings.txt";
-  ASSERT_TRUE(files.ReplaceFile(file, "old\r\n"));
-  ASSERT_TRUE(files.ReplaceFile(file, "new\r\n"));
+  ASSERT_EQ(files.ReplaceFile(file, "old\r\n"), ReplaceResult::Replaced);
+  ASSERT_EQ(files.ReplaceFile(file, "new\r\n"), ReplaceResult::Replaced);
   EXPECT_EQ(ReadAll(file), "new\r\n");
 
-  bool replaced = true;
+  ReplaceResult replaced = ReplaceResult::Replaced;
   {
     FileSizeLimit limit(2);
     replaced = files.ReplaceFile(file, "newer\r\n");
   }
 
-  EXPECT_FALSE(replaced);
+  EXPECT_EQ(replaced, ReplaceResult::Failed);
   EXPECT_EQ(ReadAll(file), "new\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.txt.tmp"));
 }
@@ -147,12 +158,12 @@ TEST(PosixFileSystem, ReplaceMakesItsTemporaryFileNewWhateverStandsAtItsName) {
     PosixFileSystem files;
     const Path file = folder.path() / "settings.txt";
     const Path other = folder.path() / "other.txt";
-    ASSERT_TRUE(files.ReplaceFile(file, "old\r\n"));
-    ASSERT_TRUE(files.ReplaceFile(other, "other\r\n"));
+    ASSERT_EQ(files.ReplaceFile(file, "old\r\n"), ReplaceResult::Replaced);
+    ASSERT_EQ(files.ReplaceFile(other, "other\r\n"), ReplaceResult::Replaced);
     const std::shared_ptr<void> held = c.place(folder.path() / "settings.txt.tmp", other);
 
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(files.ReplaceFile(file, "new\r\n"));
+    EXPECT_EQ(files.ReplaceFile(file, "new\r\n"), ReplaceResult::Replaced);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(ReadAll(file), "new\r\n");
     EXPECT_EQ(ReadAll(other), "other\r\n");
@@ -186,13 +197,13 @@ TEST(PosixFileSystem, ReplaceOfALinkReplacesTheFileItPointsTo) {
       const Path shared = folder.path() / "shared" / "common.txt";
       std::filesystem::create_directory(shared.parent_path());
       if (sharedExists) {
-        ASSERT_TRUE(files.ReplaceFile(shared, "old\r\n"));
+        ASSERT_EQ(files.ReplaceFile(shared, "old\r\n"), ReplaceResult::Replaced);
       }
       c.link(link, shared);
       const Path linkTarget = std::filesystem::read_symlink(link);
       const std::set<std::string> sharedNames = Names(shared.parent_path());
 
-      EXPECT_TRUE(files.ReplaceFile(link, "new\r\n"));
+      EXPECT_EQ(files.ReplaceFile(link, "new\r\n"), ReplaceResult::Replaced);
       EXPECT_TRUE(std::filesystem::is_symlink(link));
       EXPECT_EQ(std::filesystem::read_symlink(link), linkTarget);
       EXPECT_EQ(ReadAll(shared), "new\r\n");
@@ -203,6 +214,141 @@ TEST(PosixFileSystem, ReplaceOfALinkReplacesTheFileItPointsTo) {
     }
   }
 }
+
+// The protection a file has, as stat gives it.
+struct stat StatOf(const Path& file) {
+  struct stat info {};
+  EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+  return info;
+}
+
+mode_t ModeOf(const Path& file) { return StatOf(file).st_mode & 07777; }
+
+// An old file with a mode, and what a save by its owner (not root) makes of it.
+struct ModeCase {
+  const char* name;
+  mode_t mode;
+  ReplaceResult result;
+  const char* text;  // the file's text after the save
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceKeepsTheMode : public ::testing::TestWithParam<ModeCase> {};
+
+// The new file takes the old one's mode: a private file stays private, a shared
+// one shared. One its owner may not write is left as it is, though the folder
+// would let the rename through.
+TEST_P(ReplaceKeepsTheMode, OfTheFileItReplaces) {
+  const ModeCase& c = GetParam();
+  TempFolder folder;
+  PosixFileSystem files;
+  const Path file = folder.path() / "settings.txt";
+  ASSERT_EQ(files.ReplaceFile(file, "old\r\n"), ReplaceResult::Replaced);
+  ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+
+  ReplaceResult result = ReplaceResult::Failed;
+  {
+    const PermissionChecks checks;
+    result = files.ReplaceFile(file, "new\r\n");
+  }
+
+  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(ReadAll(file), c.text);
+  EXPECT_EQ(ModeOf(file), c.mode);
+  EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"settings.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PosixFileSystem, ReplaceKeepsTheMode,
+    ::testing::Values(ModeCase{"private 0600", 0600, ReplaceResult::Replaced, "new\r\n"},
+                      ModeCase{"group may read 0640", 0640, ReplaceResult::Replaced, "new\r\n"},
+                      ModeCase{"all may write 0666", 0666, ReplaceResult::Replaced, "new\r\n"},
+                      ModeCase{"write-protected 0444", 0444, ReplaceResult::WriteProtected, "old\r\n"},
+                      ModeCase{"owner may only read 0400", 0400, ReplaceResult::WriteProtected, "old\r\n"}),
+    krv::testing::ParamName());
+
+// Another user's file in this user's folder. Only root may give a file away.
+class ReplaceKeepsTheOwner : public ::testing::Test {
+ protected:
+  static constexpr uid_t kOtherUser = 12345;
+  static constexpr gid_t kOtherGroup = 23456;
+
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    ASSERT_EQ(files.ReplaceFile(file, "old\r\n"), ReplaceResult::Replaced);
+  }
+
+  TempFolder folder;
+  PosixFileSystem files;
+  const Path file = folder.path() / "settings.txt";
+};
+
+TEST_F(ReplaceKeepsTheOwner, AndGroupWhereTheUserMayGiveThem) {
+  ASSERT_EQ(::chown(file.c_str(), kOtherUser, kOtherGroup), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+
+  EXPECT_EQ(files.ReplaceFile(file, "new\r\n"), ReplaceResult::Replaced);
+
+  EXPECT_EQ(ReadAll(file), "new\r\n");
+  EXPECT_EQ(StatOf(file).st_uid, kOtherUser);
+  EXPECT_EQ(StatOf(file).st_gid, kOtherGroup);
+  EXPECT_EQ(ModeOf(file), 0640u);
+}
+
+// A user who may not give the file its owner still saves, and keeps its group
+// when it is one of the user's own; the folder would give new files another.
+TEST_F(ReplaceKeepsTheOwner, OrItsGroupAloneWhenTheOwnerCannotBeGiven) {
+  ASSERT_EQ(::chown(folder.path().c_str(), static_cast<uid_t>(-1), kOtherGroup), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 02755), 0);
+  ASSERT_EQ(::chown(file.c_str(), kOtherUser, ::getegid()), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+
+  ReplaceResult result = ReplaceResult::Failed;
+  {
+    const PermissionChecks checks;
+    result = files.ReplaceFile(file, "new\r\n");
+  }
+
+  EXPECT_EQ(result, ReplaceResult::Replaced);
+  EXPECT_EQ(ReadAll(file), "new\r\n");
+  EXPECT_EQ(StatOf(file).st_uid, ::geteuid());
+  EXPECT_EQ(StatOf(file).st_gid, ::getegid());
+  EXPECT_EQ(ModeOf(file), 0666u);
+}
+
+// A rename that fails, here over a folder that stands at the file's name,
+// takes its temporary file away, whichever name it had.
+struct RenameCase {
+  const char* name;
+  bool firstNameTaken;  // a file stands at <file>.tmp, so the save uses <file>.tmp.<pid>.<n>
+};
+
+void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceWhoseRenameFails : public ::testing::TestWithParam<RenameCase> {};
+
+TEST_P(ReplaceWhoseRenameFails, LeavesNoTemporaryFile) {
+  TempFolder folder;
+  PosixFileSystem files;
+  const Path file = folder.path() / "settings.txt";
+  std::filesystem::create_directory(file);
+  ASSERT_EQ(files.ReplaceFile(file / "inside.txt", "inside\r\n"), ReplaceResult::Replaced);
+  if (GetParam().firstNameTaken) {
+    ASSERT_EQ(files.ReplaceFile(folder.path() / "settings.txt.tmp", "another save's\r\n"), ReplaceResult::Replaced);
+  }
+  const std::set<std::string> before = Names(folder.path());
+
+  EXPECT_EQ(files.ReplaceFile(file, "new\r\n"), ReplaceResult::Failed);
+
+  EXPECT_EQ(Names(folder.path()), before);
+  EXPECT_EQ(Names(file), (std::set<std::string>{"inside.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PosixFileSystem, ReplaceWhoseRenameFails,
+                         ::testing::Values(RenameCase{"first temporary name", false},
+                                           RenameCase{"temporary name of this process", true}),
+                         krv::testing::ParamName());
 
 TEST(PosixFileSystem, CreatesFolders) {
   TempFolder folder;

@@ -62,8 +62,9 @@ int64_t RunAndKill(const std::filesystem::path& folder, int run, std::chrono::mi
 TEST(Crash, KilledAtRandomMomentsKeepsWholeRowsAndEveryFinishedReading) {
   testing::TempFolder app;
   platform::PosixFileSystem files;
-  ASSERT_TRUE(files.ReplaceFile(app.path() / "KRVSystem3 Settings.txt",
-                                "Update Interval: 60\r\nMonitor Min: 1\r\nMonitor Max: 120\r\nComm Port: ZentravikHOBX\r\n"));
+  ASSERT_EQ(files.ReplaceFile(app.path() / "KRVSystem3 Settings.txt",
+                              "Update Interval: 60\r\nMonitor Min: 1\r\nMonitor Max: 120\r\nComm Port: ZentravikHOBX\r\n"),
+            platform::ReplaceResult::Replaced);
   const std::filesystem::path data = app.path() / "KRVSystem3Data";
   std::mt19937 rng(1789);
   std::map<std::filesystem::path, std::string> before;  // each file as the previous run left it

@@ -27,9 +27,9 @@ class FaultyFileSystem final : public platform::FileSystem {
     if (failWrites) return platform::AppendResult::WriteFailed;
     return real_.AppendFile(file, bytes, sync);
   }
-  bool ReplaceFile(const platform::Path& file, std::string_view bytes) override {
+  platform::ReplaceResult ReplaceFile(const platform::Path& file, std::string_view bytes) override {
     ++writeCalls;
-    return !failWrites && real_.ReplaceFile(file, bytes);
+    return failWrites ? platform::ReplaceResult::Failed : real_.ReplaceFile(file, bytes);
   }
 
   bool failWrites = false;

@@ -36,10 +36,10 @@ class MemoryFileSystem final : public platform::FileSystem {
     files_[file].append(bytes);
     return platform::AppendResult::Written;
   }
-  bool ReplaceFile(const platform::Path& file, std::string_view bytes) override {
-    if (failWrites || !folders_.contains(file.parent_path())) return false;
+  platform::ReplaceResult ReplaceFile(const platform::Path& file, std::string_view bytes) override {
+    if (failWrites || !folders_.contains(file.parent_path())) return platform::ReplaceResult::Failed;
     files_[file] = bytes;
-    return true;
+    return platform::ReplaceResult::Replaced;
   }
 
   // Takes the file's content away, leaving it empty: a reader that follows a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,11 +17,15 @@ namespace krv::testing {
 // A named pipe that nobody writes to: opening it for reading waits for a
 // writer, opening it for writing waits for a reader. Should the code under test
 // wait anyway, the other end is opened after 5 s, so the test fails instead of
-// hanging.
+// hanging. A write that then finds the reader gone fails with EPIPE: SIGPIPE is
+// ignored while the pipe stands, as it would end the test program unreported.
 class NamedPipe {
  public:
   explicit NamedPipe(std::filesystem::path path) : path_(std::move(path)) {
     if (::mkfifo(path_.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &savedSigpipe_);
     rescuer_ = std::thread([this] {
       std::unique_lock lock(mutex_);
       if (done_.wait_for(lock, std::chrono::seconds(5), [this] { return stopped_; })) return;
@@ -35,6 +40,7 @@ class NamedPipe {
     }
     done_.notify_one();
     rescuer_.join();
+    ::sigaction(SIGPIPE, &savedSigpipe_, nullptr);
   }
   NamedPipe(const NamedPipe&) = delete;
   NamedPipe& operator=(const NamedPipe&) = delete;
@@ -45,6 +51,7 @@ class NamedPipe {
   std::condition_variable done_;
   bool stopped_ = false;
   std::thread rescuer_;
+  struct sigaction savedSigpipe_ {};
 };
 
 }  // namespace krv::testing

@@ -6,15 +6,17 @@
 
 namespace krv::testing {
 
-// While it lives, file permissions bind this thread as they bind a user: run as
-// root, the thread loses the capabilities that pass over them (they come back
-// at the end). For a user without them it changes nothing.
+// While it lives, file permissions and ownership bind this thread as they bind
+// a user: run as root, the thread loses the capabilities that pass over the
+// modes or give files away (they come back at the end). For a user without them
+// it changes nothing.
 class PermissionChecks {
  public:
   PermissionChecks() {
     ::syscall(SYS_capget, &header_, saved_);
     __user_cap_data_struct checked[2] = {saved_[0], saved_[1]};
-    checked[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    checked[0].effective &=
+        ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_CHOWN) | (1u << CAP_FOWNER));
     ::syscall(SYS_capset, &header_, checked);
   }
   ~PermissionChecks() { ::syscall(SYS_capset, &header_, saved_); }

@@ -77,12 +77,25 @@ Message ReadSettings(MainWindow& w, const platform::Path& file) {
   return std::nullopt;
 }
 
+// A refused save: the change stays pending, and the log says why the file was kept.
+Failure NotSaved(const std::string& why, const platform::Path& file) {
+  return AtFile("Changes not saved", "Changes not saved, " + why + " file kept", file);
+}
+
 Message WriteSettings(MainWindow& w, const platform::Path& file) {
-  if (w.schedule.SettingsFileKept) return AtFile("Changes not saved", "Changes not saved, unread file kept", file);
+  if (w.schedule.SettingsFileKept) return NotSaved("unread", file);
   // The file is replaced as one step: a failed write leaves the previous file whole.
   const std::string text = prefs::FormatSettings(CurrentSettings(w));
-  if (!w.Platform().files.ReplaceFile(file, text)) return Plain("Write stream exception");
-  return std::nullopt;
+  switch (w.Platform().files.ReplaceFile(file, text)) {
+    case platform::ReplaceResult::Replaced:
+      return std::nullopt;
+    case platform::ReplaceResult::WriteProtected:
+      // Checked at every save: once the user makes the file writable the change goes in.
+      return NotSaved("write-protected", file);
+    case platform::ReplaceResult::Failed:
+      break;
+  }
+  return Plain("Write stream exception");
 }
 
 }  // namespace

@@ -92,10 +92,11 @@ TEST_F(PrefsPageTest, EveryClickableControlOfThePageTakesTheClicksOnIt) {
 // of the page; until then the design texts stand.
 TEST(PrefsPageTexts, FirstBringingUpShowsTheValuesOfTheSettingsFile) {
   testing::WindowFixture f;
-  ASSERT_TRUE(f.files.ReplaceFile(f.folder.path() / "KRVSystem3 Settings.txt",
-                                  "Update Interval: 900\r\nMonitor Min: 3\r\nMonitor Max: 40\r\n"
-                                  "Eclosion TapCount: 2\r\nEclosion TapInterval: 120\r\n"
-                                  "Import Checkboxes: 110000\r\nExport Checkboxes: 000100\r\n"));
+  ASSERT_EQ(f.files.ReplaceFile(f.folder.path() / "KRVSystem3 Settings.txt",
+                                "Update Interval: 900\r\nMonitor Min: 3\r\nMonitor Max: 40\r\n"
+                                "Eclosion TapCount: 2\r\nEclosion TapInterval: 120\r\n"
+                                "Import Checkboxes: 110000\r\nExport Checkboxes: 000100\r\n"),
+            platform::ReplaceResult::Replaced);
   MainWindow& w = *f.window;
   w.Event_Open();
   EXPECT_EQ(w.Get<ui::Label>("UpdIntText").Text(), "1 minute");

@@ -9,6 +9,7 @@
 #include "app/prefs/data_kind_squares.h"
 #include "protocol/settings/settings_text.h"
 #include "support/named_pipe.h"
+#include "support/param_name.h"
 #include "support/permission_checks.h"
 #include "support/window_fixture.h"
 
@@ -53,7 +54,16 @@ class SettingsFileTest : public ::testing::Test {
   }
   // The text that names the settings file in a fault-log entry.
   std::string AtFile(const std::string& message) const { return message + ": " + Path().string(); }
-  void PutFile(const std::string& text) { ASSERT_TRUE(f.files.ReplaceFile(f.folder.path() / kFileName, text)); }
+  void PutFile(const std::string& text) {
+    ASSERT_EQ(f.files.ReplaceFile(f.folder.path() / kFileName, text), platform::ReplaceResult::Replaced);
+  }
+  // The save at the end of a reading: the pending change is taken, and set
+  // again by a save that fails.
+  void SaveAtAReading() {
+    w().cycle.ErrorTextNext.clear();
+    w().schedule.SaveChanges = false;
+    w().ReadWriteSettingFile(true);
+  }
   ui::RoundRectangle& Square(const char* name) { return w().Get<ui::RoundRectangle>(name); }
   MainWindow& w() { return *f.window; }
 
@@ -335,6 +345,73 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadKeepsItsBytes) {
     EXPECT_EQ(PrefsEntries(), "Prefs: " + AtFile("Read stream exception") + "\r\nPrefs: " +
                                   AtFile("Changes not saved, unread file kept") + "\r\n");
   }
+}
+
+// A settings file of the user's with a mode, and whether a save by the user
+// (not root) goes through.
+struct ModeCase {
+  const char* name;
+  std::filesystem::perms mode;
+  bool saved;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsFileModeTest : public SettingsFileTest, public ::testing::WithParamInterface<ModeCase> {
+ public:
+  std::filesystem::perms Mode() const { return std::filesystem::status(Path()).permissions(); }
+};
+
+// A save keeps the file's mode: a private file stays private, and one the user
+// may not write keeps its bytes, the change pending and its banner shown at
+// every reading, the log saying so once.
+TEST_P(SettingsFileModeTest, ASaveKeepsTheFilesMode) {
+  const ModeCase& c = GetParam();
+  const std::string valid = FileOfChangedSettings();
+  std::filesystem::permissions(Path(), c.mode);
+  std::filesystem::remove(f.folder.path() / "KRVSystem3Log.txt");
+  const testing::PermissionChecks checks;
+
+  f.Restart();
+  w().Event_Open();
+  w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);
+  for (int reading = 0; reading < 2; ++reading) {
+    SaveAtAReading();
+    EXPECT_EQ(w().cycle.ErrorTextNext, c.saved ? "" : "Changes not saved");
+    EXPECT_EQ(w().schedule.SaveChanges, !c.saved);
+  }
+  w().Event_Close();
+
+  EXPECT_EQ(File(), c.saved ? WithIntervalStepped(valid) : valid);
+  EXPECT_EQ(Mode(), c.mode);
+  EXPECT_EQ(PrefsEntries(), c.saved ? "" : "Prefs: " + AtFile("Changes not saved, write-protected file kept") + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SettingsFileModeTest,
+    ::testing::Values(ModeCase{"private 0600", std::filesystem::perms{0600}, true},
+                      ModeCase{"group may write 0660", std::filesystem::perms{0660}, true},
+                      ModeCase{"write-protected 0444", std::filesystem::perms{0444}, false},
+                      ModeCase{"owner may only read 0400", std::filesystem::perms{0400}, false}),
+    testing::ParamName());
+
+// Unlike a file that could not be read, a write-protected file was read: its
+// settings are known, so once the user makes it writable the pending change
+// goes in at the next save.
+TEST_F(SettingsFileTest, AWriteProtectedFileTakesThePendingChangeOnceMadeWritable) {
+  const std::string valid = FileOfChangedSettings();
+  std::filesystem::permissions(Path(), std::filesystem::perms{0444});
+  const testing::PermissionChecks checks;
+
+  f.Restart();
+  w().Event_Open();
+  w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);
+  SaveAtAReading();
+  ASSERT_EQ(File(), valid);
+  std::filesystem::permissions(Path(), std::filesystem::perms{0644});
+  w().Event_Close();
+
+  EXPECT_EQ(File(), WithIntervalStepped(valid));
 }
 
 // A pipe where the save puts its temporary file would hold the save, and with
