@@ -91,8 +91,8 @@ TEST_F(CloseEndToEnd, QuitEndsWithTheControllerSilent) {
   ASSERT_TRUE(Quit());
   EXPECT_EQ(desktop.quitCode, 0);
   const std::vector<std::string> frames = TakeFrames();
-  ASSERT_FALSE(frames.empty());
-  EXPECT_EQ(frames, std::vector<std::string>(frames.size(), kOff1to3)) << "the lost frame goes again and again";
+  EXPECT_GT(frames.size(), 1u) << "the lost frame goes again on the reopened port";
+  EXPECT_EQ(frames, std::vector<std::string>(frames.size(), kOff1to3)) << "the frame for 4-6 waits for its turn";
   EXPECT_EQ(bus.LightOnBits(), 0b010001);
 }
 
