@@ -17,6 +17,7 @@
 #include "app/screens/plot_window.h"
 #include "app/screens/window_design.h"
 #include "protocol/datafiles/running_totals.h"
+#include "protocol/lights/outlets_left_on.h"
 #include "protocol/lights/time_fields.h"
 #include "protocol/link/addresses.h"
 #include "protocol/link/data_rows.h"
@@ -243,7 +244,7 @@ class MainWindow {
   // A reading reads it also while the run does not know what it has on.
   bool ReadingReadsLightController() const;
   // What a status exchange with the controller tells of its outlets.
-  void TakeOutletStatus(const DecodedReply& reply, bool hadToAsk);
+  void TakeOutletStatus(const DecodedReply& reply);
 
   // Lights page (lights/light_screen.cpp): clones the pulse rows and outlet boxes.
   void CreateLightScreen();
@@ -306,7 +307,8 @@ class MainWindow {
   void CloseStep();
   void SendAtClose(const std::string& body, CycleState::CloseExchange exchangeKind);
   void EndCloseExchange();
-  void PlanSwitchOff();
+  bool StatusDueAtClose() const;
+  std::vector<lights::SwitchOffFrame> CloseFrames() const;
   bool PortOpenForClose();
   void QuitProgram();
   void KeepReply(DecodedReply reply);

@@ -173,11 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
     krv::testing::ParamName());
 
 // Outlets 4 and 5 in use, and outlet 5 taken out of the matrix while a
-// reading's frames go out, just after the one for outlets 1-3: the frame for
-// outlets 4-6 carries the matrix as it stands, with outlet 5 off.
+// reading's frames go out: while the frame for outlets 1-3 is in flight, or in
+// the gap before the tick that sends the one for 4-6, when only the matrix
+// has changed and the display has not yet taken it. The frame for outlets 4-6
+// carries the matrix as it stands, with outlet 5 off.
 struct BetweenFramesCase {
   const char* name;
   const char* option;  // the intensity option
+  bool inTheLastGap;   // clicked just before the frame for 4-6 goes out
 };
 
 void PrintTo(const BetweenFramesCase& c, std::ostream* os) { *os << c.name; }
@@ -185,7 +188,8 @@ void PrintTo(const BetweenFramesCase& c, std::ostream* os) { *os << c.name; }
 class ClickBetweenFramesEndToEnd : public LightsRigTest<::testing::TestWithParam<BetweenFramesCase>> {};
 
 TEST_P(ClickBetweenFramesEndToEnd, NoFrameSendsOnAnOutletOutOfTheSchedule) {
-  window.settings.RampRapidSelect = GetParam().option;
+  const BetweenFramesCase& c = GetParam();
+  window.settings.RampRapidSelect = c.option;
   ClickMatrixCell(window, 3, kLastingPulse);
   ClickMatrixCell(window, 4, kLastingPulse);
   ASSERT_TRUE(ReadingDone(1));
@@ -193,7 +197,12 @@ TEST_P(ClickBetweenFramesEndToEnd, NoFrameSendsOnAnOutletOutOfTheSchedule) {
   bus.TakeFrames();
 
   const std::string firstSwitchFrame = testing::Hex(kOff1to3);
-  ASSERT_TRUE(TickUntil([&] { return window.exchange.XmtString == firstSwitchFrame; }, 10000 * 60));
+  const auto lastFrameDue = [&] {
+    return window.cycle.State == AcquisitionState::TransmitLights && !window.lights.TransmitLights &&
+           !window.lights.SendRamp;
+  };
+  const auto moment = [&] { return c.inTheLastGap ? lastFrameDue() : window.exchange.XmtString == firstSwitchFrame; };
+  ASSERT_TRUE(TickUntil(moment, 10000 * 60));
   ClickMatrixCell(window, 4, kLastingPulse, 2);
   ASSERT_TRUE(ReadingDone(2));
   const std::vector<std::string> toController = ToController(TakeFrames());
@@ -203,7 +212,10 @@ TEST_P(ClickBetweenFramesEndToEnd, NoFrameSendsOnAnOutletOutOfTheSchedule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClickBetweenFramesEndToEnd,
-                         ::testing::Values(BetweenFramesCase{"Ramp", "Ramp"}, BetweenFramesCase{"NoOption", ""}),
+                         ::testing::Values(BetweenFramesCase{"RampFirstFrameInFlight", "Ramp", false},
+                                           BetweenFramesCase{"NoOptionFirstFrameInFlight", "", false},
+                                           BetweenFramesCase{"RampInTheLastGap", "Ramp", true},
+                                           BetweenFramesCase{"NoOptionInTheLastGap", "", true}),
                          krv::testing::ParamName());
 
 // Live polling reads the controller first at every pass while an outlet is

@@ -27,7 +27,9 @@ constexpr const char* kOutlet2On = "55 7D 22 FF FF FF FF FF FF 11";
 constexpr const char* kOutlet4On = "55 7D 29 FF FF FF FF FF FF 0A";
 }  // namespace wire
 
-// Pulse 2 is the one on through every interval of these tests.
+// Pulse 1 ends 123.4 s into the first reading's interval; pulse 2 is on
+// through every interval of these tests.
+constexpr size_t kEndingPulse = 0;
 constexpr size_t kLastingPulse = 1;
 
 // The light schedule over the real serial port adapter against the simulator on

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,26 @@ struct LeftOnCase {
 
 void PrintTo(const LeftOnCase& c, std::ostream* os) { *os << c.name; }
 
+// Outlet 1 still in the schedule at Quit stays on, as it should.
+void KeepOutlet1OnToTheEnd(LightsRig& r) {
+  ClickMatrixCell(r.window, 0, kLastingPulse);
+  ASSERT_TRUE(r.ReadingDone(1));
+  r.ClickQuitTwice();
+  ASSERT_TRUE(r.Quit());
+}
+
+// The next run finds the matrix as the first left it and empties it.
+void EmptyOutlet1(LightsRig& r) { ClickMatrixCell(r.window, 0, kLastingPulse, 2); }
+
+// The reading asks what is on and switches outlet 1 off; the reading after it
+// sees it off, and then the controller is left alone.
+void ExpectTheNextReadingSwitchesOutlet1Off(LightsRig& r) {
+  EXPECT_EQ(r.NextReading(), Reading({kLightStatus, kOff1to3}));
+  EXPECT_EQ(r.bus.LightOnBits(), 0);
+  EXPECT_EQ(r.NextReading(), Reading({kLightStatus}));
+  EXPECT_EQ(r.NextReading(), Reading({}));
+}
+
 class LeftOnByTheRunBefore : public ::testing::TestWithParam<LeftOnCase>, public LightsRig {
  public:
   void SetUp() override {
@@ -48,14 +69,7 @@ class LeftOnByTheRunBefore : public ::testing::TestWithParam<LeftOnCase>, public
   void TearDown() override { window.Event_Close(); }
 };
 
-// The first reading of the next run asks what is on and switches it off; the
-// reading after it sees it off, and then the controller is left alone.
-TEST_P(LeftOnByTheRunBefore, TheNextRunsFirstReadingSwitchesItOff) {
-  EXPECT_EQ(NextReading(), Reading({kLightStatus, kOff1to3}));
-  EXPECT_EQ(bus.LightOnBits(), 0);
-  EXPECT_EQ(NextReading(), Reading({kLightStatus}));
-  EXPECT_EQ(NextReading(), Reading({}));
-}
+TEST_P(LeftOnByTheRunBefore, TheNextRunsFirstReadingSwitchesItOff) { ExpectTheNextReadingSwitchesOutlet1Off(*this); }
 
 // Quit before the next run's first reading asks first, then switches it off.
 TEST_P(LeftOnByTheRunBefore, AQuitBeforeTheFirstReadingAsksThenSwitchesItOff) {
@@ -69,16 +83,7 @@ TEST_P(LeftOnByTheRunBefore, AQuitBeforeTheFirstReadingAsksThenSwitchesItOff) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeftOnByTheRunBefore,
     ::testing::Values(
-        // Outlet 1 still in the schedule at Quit stays on, as it should; the
-        // next run finds the matrix as the first left it and empties it.
-        LeftOnCase{"KeptInTheScheduleThenEmptied",
-                   [](LightsRig& r) {
-                     ClickMatrixCell(r.window, 0, kLastingPulse);
-                     ASSERT_TRUE(r.ReadingDone(1));
-                     r.ClickQuitTwice();
-                     ASSERT_TRUE(r.Quit());
-                   },
-                   0b000001, [](LightsRig& r) { ClickMatrixCell(r.window, 0, kLastingPulse, 2); }},
+        LeftOnCase{"KeptInTheScheduleThenEmptied", KeepOutlet1OnToTheEnd, 0b000001, EmptyOutlet1},
         // Outlet 2 emptied while the controller does not act on frames, then a
         // stop: the switch-off at the close comes to nothing.
         LeftOnCase{"SwitchOffLostAtTheEnd",
@@ -96,8 +101,92 @@ INSTANTIATE_TEST_SUITE_P(
                    0b000010, [](LightsRig&) {}}),
     krv::testing::ParamName());
 
-// A bus without a light controller: the question of the first reading goes
-// unanswered and leaves no trace, and the controller is left alone after it.
+// The run before left outlet 1 on, and the next run's first answer to the
+// question of what is on is spoilt or does not come; the controller answers
+// again after it.
+struct FirstAnswerCase {
+  const char* name;
+  sim::FaultSpec fault;
+  int64_t shown;         // the controller's status in its row and data file; none: no trace
+  ui::Color box;         // the outlet boxes after it
+  bool closeAsksAgain;   // a quit before the first reading asks once more
+};
+
+void PrintTo(const FirstAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstAnswerLost : public ::testing::TestWithParam<FirstAnswerCase>, public LightsRig {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(Start());
+    KeepOutlet1OnToTheEnd(*this);
+    ASSERT_EQ(bus.LightOnBits(), 0b000001);
+    ASSERT_TRUE(StartAgain());
+    EmptyOutlet1(*this);
+    ASSERT_TRUE(TickUntil([&] { return window.lights.LightMask == 0 && window.exchange.SerialPortOpen; }));
+    bus.TakeFrames();
+    rowsBefore = DataRows();
+    bus.InjectFault(125, GetParam().fault, 1);
+  }
+  void TearDown() override { window.Event_Close(); }
+  std::vector<std::string> DataRows() const {
+    std::istringstream file(testing::ReadAll(folder.path() / "KRVSystem3Data" / "MonitorQB.txt"));
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(file, row);) rows.push_back(row);
+    return rows;
+  }
+
+  std::vector<std::string> rowsBefore;
+};
+
+TEST_P(FirstAnswerLost, TheNextReadingAsksAgainAndSwitchesTheOutletOff) {
+  const FirstAnswerCase& c = GetParam();
+  const ui::Color boxBefore = window.lightsPage.LightBox[1]->FillColor();
+  EXPECT_EQ(NextReading(), Reading({kLightStatus}));
+  EXPECT_EQ(bus.LightOnBits(), 0b000001);
+  EXPECT_EQ(window.rows.MonitorStatus[125 + kReadingCopy], c.shown);
+  EXPECT_EQ(window.lightsPage.LightBox[1]->FillColor(), c.shown == StatusNone ? boxBefore : c.box);
+  const std::vector<std::string> rows = DataRows();
+  if (c.shown == StatusNone) {
+    EXPECT_EQ(rows, rowsBefore);
+  } else {
+    ASSERT_EQ(rows.size(), rowsBefore.size() + 1) << "one row for the controller's spoilt answer";
+    EXPECT_EQ(rows.back().rfind("1\t", 0), 0u) << "the run's first reading: " << rows.back();
+    EXPECT_NE(rows.back().find("\t" + std::to_string(c.shown) + "\t0\t125\t"), std::string::npos) << rows.back();
+  }
+
+  ExpectTheNextReadingSwitchesOutlet1Off(*this);
+}
+
+// A spoilt answer at the close comes from a controller that is there: the
+// close asks again and switches the outlet off. Silence ends the question, as
+// on a bus without a controller.
+TEST_P(FirstAnswerLost, AQuitBeforeTheFirstReadingAsksWhileTheAnswerIsSpoilt) {
+  ClickQuitTwice();
+  ASSERT_TRUE(Quit());
+  EXPECT_EQ(desktop.quitCode, 0);
+  if (GetParam().closeAsksAgain) {
+    EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kLightStatus, kLightStatus, kOff1to3}));
+    EXPECT_EQ(bus.LightOnBits(), 0);
+  } else {
+    EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kLightStatus}));
+    EXPECT_EQ(bus.LightOnBits(), 0b000001);
+  }
+}
+
+constexpr ui::Color kRed = 0xFF0000;
+constexpr ui::Color kYellow = 0xFFFF00;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstAnswerLost,
+    ::testing::Values(FirstAnswerCase{"BadChecksum", {.kind = sim::Fault::BadChecksum}, StatusBadChecksum, kRed, true},
+                      FirstAnswerCase{"WrongAddress", {.kind = sim::Fault::WrongAddress}, StatusBadAddress, kRed, true},
+                      FirstAnswerCase{"StatusByteAlone", {.kind = sim::Fault::StatusOnly}, StatusPowerOnReset, kYellow,
+                                      true},
+                      FirstAnswerCase{"Silent", {.kind = sim::Fault::SilenceAfterEcho}, StatusNone, kRed, false}),
+    krv::testing::ParamName());
+
+// A bus without a light controller: the question of each reading goes
+// unanswered and leaves no trace.
 class NoLightController : public ::testing::Test, public LightsRig {
  public:
   // The data folder is made beforehand: its making is the readings' own trace.
@@ -131,9 +220,12 @@ class NoLightController : public ::testing::Test, public LightsRig {
   std::array<ui::Color, 7> boxes{};
 };
 
-TEST_F(NoLightController, TheFirstReadingsQuestionLeavesNoTrace) {
-  EXPECT_EQ(NextReading(), Reading({kLightStatus}));
-  EXPECT_EQ(NextReading(), Reading({}));
+// Every reading asks, since no answer ever shows what is on: one question a
+// reading and no other frame to the controller.
+TEST_F(NoLightController, EveryReadingsQuestionLeavesNoTrace) {
+  for (int reading = 1; reading <= 3; ++reading) {
+    EXPECT_EQ(NextReading(), Reading({kLightStatus})) << "reading " << reading;
+  }
   EXPECT_EQ(window.rows.MonitorStatus[1 + kReadingCopy], StatusGood);
   ExpectNoTrace("");  // a reading clears the start-up's banner
 }

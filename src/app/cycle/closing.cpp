@@ -14,20 +14,18 @@ constexpr int64_t kTenthsPerSecond = 10;
 
 }  // namespace
 
-// The matrix as it stands now decides which outlets are no longer in use.
 void MainWindow::RequestClose() {
   if (cycle.Closing.Requested) return;
   cycle.Closing.Requested = true;
   cycle.Closing.LastTicks = platform_.clock.Ticks() + kClosingTicks;
-  if (lights.StatusKnown) PlanSwitchOff();
-  const bool nothingToDo = lights.StatusKnown && cycle.Closing.Frames.empty();
+  const bool nothingToDo = !StatusDueAtClose() && CloseFrames().empty();
   // Without the timer nothing could be sent.
   if (nothingToDo || controls.MainTimer.Mode() == ui::TimerMode::Off) QuitProgram();
 }
 
 // One timer tick of the close: the exchange in flight runs to its end or its
-// time-out; then the controller's status is asked when the run does not know
-// it yet; then each switch frame goes out and its echo is awaited in turn.
+// time-out; then the controller's status is asked while the run does not know
+// it; then each switch frame goes out and its echo is awaited in turn.
 void MainWindow::CloseStep() {
   CycleState::ClosingState& closing = cycle.Closing;
   if (cycle.TicksEntry - closing.LastTicks > 0) {
@@ -40,13 +38,13 @@ void MainWindow::CloseStep() {
     if (cycle.State != AcquisitionState::WaitforData) EndCloseExchange();
     return;
   }
-  if (lights.StatusKnown && !closing.Planned) PlanSwitchOff();
-  const bool due = !lights.StatusKnown || !closing.Frames.empty();
-  if (!due || !PortOpenForClose()) {
+  const bool asking = StatusDueAtClose();
+  const std::vector<lights::SwitchOffFrame> frames = asking ? std::vector<lights::SwitchOffFrame>{} : CloseFrames();
+  if ((!asking && frames.empty()) || !PortOpenForClose()) {
     QuitProgram();
     return;
   }
-  if (!lights.StatusKnown) {
+  if (asking) {
     schedule.MonitorRead = kLightControllerAddress;
     lights.OnlyAsking = lights::OnlyAsking(lights.LightMask, lights.OutletsMaybeOn, lights.StatusKnown);
     SendAtClose(link::RequestBody(link::Request::LightStatus), CycleState::CloseExchange::Status);
@@ -55,7 +53,8 @@ void MainWindow::CloseStep() {
   // As in the chain of a reading, the unit being read is no longer the
   // controller, so the echo of a switch frame is not taken for a status reply.
   schedule.MonitorRead = settings.MonitorMin;
-  SendAtClose(closing.Frames.front(), CycleState::CloseExchange::Frame);
+  closing.InFlightOff = frames.front().switchesOff;
+  SendAtClose(frames.front().body, CycleState::CloseExchange::Frame);
 }
 
 // A port found gone while writing has no reply to wait for: the next tick
@@ -69,23 +68,28 @@ void MainWindow::SendAtClose(const std::string& body, CycleState::CloseExchange 
   lights.OnlyAsking = false;
 }
 
-// A status reply, the close's own or that of the reading in flight, tells what
-// is on. A frame leaves the list once its echo came back: a lost echo closed
-// the port, and the frame goes again once it is open.
+// A status reply, the close's own or that of the reading in flight, may tell
+// what is on. The outlets of a frame are done once its echo came back: a lost
+// echo closed the port, and the frame goes again once it is open.
 void MainWindow::EndCloseExchange() {
   CycleState::ClosingState& closing = cycle.Closing;
   if (schedule.MonitorRead == kLightControllerAddress) {
-    TakeOutletStatus(exchange.Reply, closing.InFlight == CycleState::CloseExchange::Status || schedule.CollectingData);
+    TakeOutletStatus(exchange.Reply);
+    if (lights::SilentOnTheBus(exchange.Reply)) closing.StatusUnanswered = true;
     lights.OnlyAsking = false;
   } else if (closing.InFlight == CycleState::CloseExchange::Frame && exchange.SerialPortOpen) {
-    closing.Frames.erase(closing.Frames.begin());
+    closing.SwitchedOff |= closing.InFlightOff;
   }
   closing.InFlight = CycleState::CloseExchange::Earlier;
 }
 
-// Outlets in use keep what their plan still has to run; before the run's
-// first plan they are left as the controller has them.
-void MainWindow::PlanSwitchOff() {
+// Silence on the bus ends the question: there may be no controller at all.
+bool MainWindow::StatusDueAtClose() const { return !lights.StatusKnown && !cycle.Closing.StatusUnanswered; }
+
+// The frames still due, from the matrix as it stands and the time now, as a
+// reading's frames are: outlets in use keep what their plan still has to run;
+// before the run's first plan they are left as the controller has them.
+std::vector<lights::SwitchOffFrame> MainWindow::CloseFrames() const {
   const bool planned = lights.PlanBinStart != 0;
   const lights::OutletPlan plan = planned ? lights::OutletPlan{.onLamp = lights.OnLamp,
                                                                .lamp2Go = lights.Lamp2Go,
@@ -93,8 +97,8 @@ void MainWindow::PlanSwitchOff() {
                                                                .intensityChannel = lights.IntensityChannel}
                                           : lights::AsTheControllerHasThem(lights.OutletsMaybeOn);
   const int64_t elapsed = planned ? (cycle.SecondsNow - lights.PlanBinStart) * kTenthsPerSecond : 0;
-  cycle.Closing.Frames = lights::SwitchOffBodies(plan, lights.LightMaskNext, lights.OutletsMaybeOn, elapsed);
-  cycle.Closing.Planned = true;
+  return lights::SwitchOffFrames(plan, lights.LightMaskNext, lights.OutletsMaybeOn & ~cycle.Closing.SwitchedOff,
+                                 elapsed);
 }
 
 // A port closed by a lost echo is opened again; with the interface unit gone

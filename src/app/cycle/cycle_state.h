@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "app/cycle/acquisition_state.h"
 
@@ -57,8 +56,9 @@ struct CycleState {
     bool Requested = false;
     bool QuitAsked = false;
     int64_t LastTicks = 0;  // platform ticks by which it quits whatever is left
-    bool Planned = false;   // the switch frames are worked out
-    std::vector<std::string> Frames;  // switch frame bodies still to send; one leaves when its echo came back
+    bool StatusUnanswered = false;  // a status question went out on the bus and nothing answered
+    int64_t SwitchedOff = 0;        // outlets whose switch frame's echo came back
+    int64_t InFlightOff = 0;        // the outlets the frame in flight switches off
     CloseExchange InFlight = CloseExchange::Earlier;
   } Closing;
 

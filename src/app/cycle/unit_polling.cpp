@@ -99,7 +99,7 @@ void MainWindow::tsSaveData(TimerTick& tick) {
   bool unnoticed = false;
   if (schedule.MonitorRead == kLightControllerAddress) {
     unnoticed = std::exchange(lights.OnlyAsking, false) && lights::Unanswered(exchange.Reply);
-    TakeOutletStatus(exchange.Reply, schedule.CollectingData);
+    TakeOutletStatus(exchange.Reply);
     if (!unnoticed) SetLightStatus(rows.MonitorStatus[row], rows.DataCounts[row][1]);
     if (schedule.CollectingData && !unnoticed) {
       GenerateTemp(cycle.Timer.TempNow, cycle.Timer.TempMon);

@@ -47,9 +47,9 @@ bool MainWindow::ReadingReadsLightController() const {
   return lights::ReadingReadsController(lights.LightMask, lights.OutletsMaybeOn, lights.StatusKnown);
 }
 
-void MainWindow::TakeOutletStatus(const DecodedReply& reply, bool hadToAsk) {
+void MainWindow::TakeOutletStatus(const DecodedReply& reply) {
   lights.OutletsMaybeOn = lights::MaybeOnAfterReply(lights.OutletsMaybeOn, reply);
-  lights.StatusKnown = lights::StatusKnownAfter(lights.StatusKnown, reply, hadToAsk);
+  lights.StatusKnown = lights::StatusKnownAfter(lights.StatusKnown, reply);
 }
 
 }  // namespace krv

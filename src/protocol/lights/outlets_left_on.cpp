@@ -20,9 +20,13 @@ void RunOn(OutletPlan& plan, size_t k, int64_t elapsed) {
 
 }  // namespace
 
+bool ShowsOutlets(const DecodedReply& reply) {
+  const bool good = reply.status == StatusGood || reply.status == StatusGoodLightOff || reply.status == StatusGoodLightOn;
+  return good && reply.DataCounts.size() > kOnBitsValue;
+}
+
 int64_t MaybeOnAfterReply(int64_t maybeOn, const DecodedReply& reply) {
-  if (reply.status != StatusGood || reply.DataCounts.size() <= kOnBitsValue) return maybeOn;
-  return reply.DataCounts[kOnBitsValue] & kEveryOutlet;
+  return ShowsOutlets(reply) ? reply.DataCounts[kOnBitsValue] & kEveryOutlet : maybeOn;
 }
 
 int64_t OutletsToSwitchOff(int64_t maybeOn, int64_t lightMask) { return maybeOn & ~lightMask & kEveryOutlet; }
@@ -39,12 +43,13 @@ bool OnlyAsking(int64_t lightMask, int64_t maybeOn, bool statusKnown) {
   return !statusKnown && !ControllerDue(lightMask, maybeOn);
 }
 
-bool Unanswered(const DecodedReply& reply) { return reply.status >= StatusBadLength; }
-
-bool StatusKnownAfter(bool known, const DecodedReply& reply, bool hadToAsk) {
-  const bool echoed = reply.status != StatusNoConnection && reply.status != StatusEchoMismatch;
-  return known || reply.status == StatusGood || (hadToAsk && echoed);
+bool Unanswered(const DecodedReply& reply) {
+  return reply.status == StatusNoConnection || reply.status == StatusNoResponse || reply.status == StatusEchoMismatch;
 }
+
+bool SilentOnTheBus(const DecodedReply& reply) { return reply.status == StatusNoResponse; }
+
+bool StatusKnownAfter(bool known, const DecodedReply& reply) { return known || ShowsOutlets(reply); }
 
 OutletPlan WithinSchedule(const OutletPlan& plan, int64_t lightMask) {
   OutletPlan within = plan;
@@ -67,7 +72,7 @@ OutletPlan AsTheControllerHasThem(int64_t maybeOn) {
   return plan;
 }
 
-std::vector<std::string> SwitchOffBodies(const OutletPlan& plan, int64_t lightMask, int64_t maybeOn, int64_t elapsed) {
+std::vector<SwitchOffFrame> SwitchOffFrames(const OutletPlan& plan, int64_t lightMask, int64_t maybeOn, int64_t elapsed) {
   const int64_t switchOff = OutletsToSwitchOff(maybeOn, lightMask);
   OutletPlan atClose = plan;
   for (size_t k = 0; k < kOutletCount; ++k) {
@@ -77,12 +82,12 @@ std::vector<std::string> SwitchOffBodies(const OutletPlan& plan, int64_t lightMa
       atClose.onLamp[k] = false;
     }
   }
-  std::vector<std::string> bodies;
+  std::vector<SwitchOffFrame> frames;
   for (size_t first = 0; first < kOutletCount; first += kGroupSize) {
     const int64_t group = int64_t{0b111} << first;
-    if ((switchOff & group) != 0) bodies.push_back(OutletSwitchBody(atClose, first));
+    if ((switchOff & group) != 0) frames.push_back({OutletSwitchBody(atClose, first), switchOff & group});
   }
-  return bodies;
+  return frames;
 }
 
 }  // namespace krv::lights

@@ -13,6 +13,10 @@ namespace krv::lights {
 inline constexpr int64_t kEveryOutlet = 0b111111;
 inline constexpr int64_t kOutlets4to6 = 0b111000;
 
+// A good status reply, short or long, carries the controller's on-bits; a
+// spoilt one (noise on the line, a status byte alone) shows nothing of them.
+bool ShowsOutlets(const DecodedReply& reply);
+
 // The outlets the controller may have on. An outlet joins when a switch frame
 // sent it on or a good status reply shows it on, and leaves only when a good
 // status reply shows it off: a frame that switches it off can be lost, or the
@@ -27,23 +31,26 @@ int64_t OutletsToSwitchOff(int64_t maybeOn, int64_t lightMask);
 // still to be switched off; otherwise the controller is left alone.
 bool ControllerDue(int64_t lightMask, int64_t maybeOn);
 
-// A run starts not knowing what an earlier run left on, so its first reading
-// reads the controller's status whatever the schedule.
+// A run starts not knowing what an earlier run left on, so every reading reads
+// the controller's status, whatever the schedule, until a reply has shown it.
 bool ReadingReadsController(int64_t lightMask, int64_t maybeOn, bool statusKnown);
 
 // The controller is read only to learn what an earlier run left on: a bus
 // without a controller must not notice the question.
 bool OnlyAsking(int64_t lightMask, int64_t maybeOn, bool statusKnown);
 
-// No reply frame came back: nothing on the bus answered for the controller.
+// No reply frame came back: the question got no echo, or nothing on the bus
+// answered it. A spoilt reply came from a controller that is there.
 bool Unanswered(const DecodedReply& reply);
 
-// Whether the run knows the controller's outlets after a status exchange. A
-// good reply shows them. A question the run had to ask (at a reading or at the
-// close) settles it when it went out on the bus, answered or not: silence
-// behind a working interface unit means there is no controller. A request that
-// got no echo never reached the bus and tells nothing.
-bool StatusKnownAfter(bool known, const DecodedReply& reply, bool hadToAsk);
+// The question went out on the bus and nothing answered it: as on a bus
+// without a controller, the close asks no more. A question that got no echo
+// never reached the bus and is asked again on the reopened port.
+bool SilentOnTheBus(const DecodedReply& reply);
+
+// Only a reply that shows the controller's outlets settles what is on: a
+// spoilt one or silence (a loose cable, say) leaves the next reading to ask.
+bool StatusKnownAfter(bool known, const DecodedReply& reply);
 
 // The outlets as each switch frame is to carry them: an outlet out of the
 // schedule at the moment the frame goes out is off, whatever the plan made
@@ -54,10 +61,16 @@ OutletPlan WithinSchedule(const OutletPlan& plan, int64_t lightMask);
 // it: on through the interval when it may be on.
 OutletPlan AsTheControllerHasThem(int64_t maybeOn);
 
-// The bodies of the switch frames that end a run: one for each group of three
-// that holds an outlet to be switched off, that outlet off. An outlet in use in
-// the same group keeps what its plan still has to run `elapsed` tenths into the
-// plan's interval, so it is left as it is.
-std::vector<std::string> SwitchOffBodies(const OutletPlan& plan, int64_t lightMask, int64_t maybeOn, int64_t elapsed);
+// One switch frame of the close, and the outlets it switches off.
+struct SwitchOffFrame {
+  std::string body;
+  int64_t switchesOff = 0;
+};
+
+// The switch frames that end a run: one for each group of three that holds an
+// outlet to be switched off, that outlet off. An outlet in use in the same
+// group keeps what its plan still has to run `elapsed` tenths into the plan's
+// interval, so it is left as it is.
+std::vector<SwitchOffFrame> SwitchOffFrames(const OutletPlan& plan, int64_t lightMask, int64_t maybeOn, int64_t elapsed);
 
 }  // namespace krv::lights

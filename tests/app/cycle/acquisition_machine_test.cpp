@@ -67,12 +67,11 @@ TEST_F(MachineTest, EachMinuteReadsTheRangeAndNothingBetween) {
   // The interval running at start-up is not read.
   EXPECT_EQ(TakeWritten(), "");
   EXPECT_EQ(w().schedule.ReadingIndex, 0);
-  // The first reading asks the light controller what an earlier run left on;
-  // unanswered, it is not asked again.
+  // Every reading asks the light controller what an earlier run left on, as
+  // long as no answer has shown it: silence may be a loose cable.
   for (int minute = 18; minute <= 20; ++minute) {
     TickUntil(10, minute, 59);
-    const std::string question = minute == 18 ? std::string(" ") + kLightStatus : "";
-    EXPECT_EQ(TakeWritten(), kBinStart + question + " " + kReadBin1 + " " + kReadBin2) << "minute " << minute;
+    EXPECT_EQ(TakeWritten(), std::string(kBinStart) + " " + kLightStatus + " " + kReadBin1 + " " + kReadBin2) << "minute " << minute;
     EXPECT_FALSE(w().schedule.CollectingData);
   }
   EXPECT_EQ(w().schedule.ReadingIndex, 3);

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"NoConnection", StatusReply(StatusNoConnection, {}), 0b001001},
                       ReplyCase{"NoAnswerAfterTheEcho", StatusReply(StatusNoResponse, {}), 0b001001},
                       ReplyCase{"StatusByteAlone", StatusReply(StatusPowerOnReset, {}), 0b001001},
-                      ReplyCase{"StatusByteWithLightFlag", StatusReply(StatusGoodLightOn, {1, 0}), 0b001001}),
+                      ReplyCase{"GarbledReply", StatusReply(StatusBadChecksum, {}), 0b001001},
+                      ReplyCase{"GoodReplyWithTheLightFlag", StatusReply(StatusGoodLightOn, {1, 0b000001}), 0b000001}),
     krv::testing::ParamName());
 
 TEST(OutletsToSwitchOffTest, PerhapsOnAndNoLongerInUse) {
@@ -76,38 +77,44 @@ TEST(StatusUnknownTest, TheFirstReadingAsksWhateverTheSchedule) {
 struct KnownCase {
   const char* name;
   int64_t status;
-  bool hadToAsk;
-  bool known;
+  bool known;       // the question is settled
+  bool unanswered;  // no reply frame came back: a bus without a controller notices nothing
+  bool silent;      // it went out on the bus and nothing answered: the close asks no more
 };
 
 void PrintTo(const KnownCase& c, std::ostream* os) { *os << c.name; }
 
 class StatusKnownTest : public ::testing::TestWithParam<KnownCase> {};
 
-TEST_P(StatusKnownTest, AQuestionOnTheBusSettlesItAndOneThatNeverGotThereDoesNot) {
+// Only a reply that shows the outlets settles the question; a spoilt reply
+// came from a controller that is there, and silence may be a loose cable.
+TEST_P(StatusKnownTest, OnlyAReplyThatShowsTheOutletsSettlesIt) {
   const KnownCase& c = GetParam();
-  const DecodedReply reply = StatusReply(c.status, c.status == StatusGood ? ReplyArray{1, 0} : ReplyArray{});
-  EXPECT_EQ(StatusKnownAfter(false, reply, c.hadToAsk), c.known);
-  EXPECT_TRUE(StatusKnownAfter(true, reply, c.hadToAsk)) << "known stays known";
+  const DecodedReply reply = StatusReply(c.status, c.known ? ReplyArray{1, 0} : ReplyArray{});
+  EXPECT_EQ(StatusKnownAfter(false, reply), c.known);
+  EXPECT_TRUE(StatusKnownAfter(true, reply)) << "known stays known";
+  EXPECT_EQ(Unanswered(reply), c.unanswered);
+  EXPECT_EQ(SilentOnTheBus(reply), c.silent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusKnownTest,
-    ::testing::Values(KnownCase{"GoodReplyOfALivePoll", StatusGood, false, true},
-                      KnownCase{"SilenceOfALivePoll", StatusNoResponse, false, false},
-                      KnownCase{"SilenceBehindTheInterfaceUnit", StatusNoResponse, true, true},
-                      KnownCase{"GarbledReply", StatusBadChecksum, true, true},
-                      KnownCase{"StatusByteAlone", StatusPowerOnReset, true, true},
-                      KnownCase{"NoEcho", StatusNoConnection, true, false},
-                      KnownCase{"WrongEcho", StatusEchoMismatch, true, false}),
+    ::testing::Values(KnownCase{"GoodReply", StatusGood, true, false, false},
+                      KnownCase{"GoodReplyWithTheLightFlag", StatusGoodLightOff, true, false, false},
+                      KnownCase{"SilenceBehindTheInterfaceUnit", StatusNoResponse, false, true, true},
+                      KnownCase{"BadChecksum", StatusBadChecksum, false, false, false},
+                      KnownCase{"WrongAddress", StatusBadAddress, false, false, false},
+                      KnownCase{"WrongStartByte", StatusBadStart, false, false, false},
+                      KnownCase{"UnexpectedLength", StatusBadLength, false, false, false},
+                      KnownCase{"StatusByteAlone", StatusPowerOnReset, false, false, false},
+                      KnownCase{"OtherStatusByteAlone", StatusOnlyOther, false, false, false},
+                      KnownCase{"NoEcho", StatusNoConnection, false, true, false},
+                      KnownCase{"WrongEcho", StatusEchoMismatch, false, true, false}),
     krv::testing::ParamName());
 
-TEST(StatusUnknownTest, OnlyAMissingReplyFrameIsUnanswered) {
-  EXPECT_TRUE(Unanswered(StatusReply(StatusNoResponse, {})));
-  EXPECT_TRUE(Unanswered(StatusReply(StatusBadChecksum, {})));
-  EXPECT_FALSE(Unanswered(StatusReply(StatusGood, {1, 0})));
-  EXPECT_FALSE(Unanswered(StatusReply(StatusPowerOnReset, {})));
-  EXPECT_FALSE(Unanswered(StatusReply(StatusOnlyOther, {})));
+// A good reply without its on-bits byte shows nothing.
+TEST(StatusKnownTest, AGoodStatusWithoutTheOnBitsShowsNothing) {
+  EXPECT_FALSE(StatusKnownAfter(false, StatusReply(StatusGood, {0})));
 }
 
 // Outlets out of the schedule when a frame goes out are off in it, with
@@ -144,9 +151,9 @@ OutletPlan LastPlan() {
   return plan;
 }
 
-std::vector<std::string> Hex(const std::vector<std::string>& bodies) {
+std::vector<std::string> Hex(const std::vector<SwitchOffFrame>& frames) {
   std::vector<std::string> hex;
-  for (const std::string& body : bodies) hex.push_back(ToHex(body));
+  for (const SwitchOffFrame& frame : frames) hex.push_back(ToHex(frame.body));
   return hex;
 }
 
@@ -154,7 +161,7 @@ class SwitchOffAtCloseTest : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(SwitchOffAtCloseTest, SendsTheGroupsOfTheOutletsLeftOn) {
   const CloseCase& c = GetParam();
-  EXPECT_EQ(Hex(SwitchOffBodies(LastPlan(), c.lightMask, c.maybeOn, c.elapsed)), c.bodies);
+  EXPECT_EQ(Hex(SwitchOffFrames(LastPlan(), c.lightMask, c.maybeOn, c.elapsed)), c.bodies);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,11 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"InUseOutletOnBeyondTheInterval", 0b000010, 0b000011, 5000, {"22 FF FF FF FF FF FF"}}),
     krv::testing::ParamName());
 
+// Each frame names the outlets it switches off, so that a frame whose echo came
+// back is not sent again while one that was lost is.
+TEST(SwitchOffAtCloseTest, EachFrameNamesTheOutletsItSwitchesOff) {
+  const std::vector<SwitchOffFrame> frames = SwitchOffFrames(LastPlan(), 0b000001, 0b010011, 0);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].switchesOff, 0b000010);
+  EXPECT_EQ(frames[1].switchesOff, 0b010000);
+}
+
 // Before the run's first plan: outlet 1 in use and on is left on, outlet 2
 // left on by an earlier run goes off, outlet 5 is not touched.
 TEST(SwitchOffAtCloseTest, BeforeAnyPlanAnOutletInUseIsLeftAsTheControllerHasIt) {
   const int64_t maybeOn = 0b000011;
-  EXPECT_EQ(Hex(SwitchOffBodies(AsTheControllerHasThem(maybeOn), 0b010001, maybeOn, 0)),
+  EXPECT_EQ(Hex(SwitchOffFrames(AsTheControllerHasThem(maybeOn), 0b010001, maybeOn, 0)),
             (std::vector<std::string>{"21 FF FF FF FF FF FF"}));
 }
 
