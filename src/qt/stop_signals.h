@@ -9,8 +9,9 @@ namespace krv::qt {
 
 // The handlers of SIGTERM, SIGINT and SIGHUP. They stand from the moment this
 // is made, before Qt or the program exist, and only write a byte to a pipe:
-// the stop request waits there until a StopNotifier takes it. One instance at
-// a time; the handlers before it are given back at its end.
+// the stop request waits there until a StopNotifier takes it. A signal that is
+// ignored when this is made keeps being ignored. One instance at a time; the
+// handlers before it are given back at its end.
 class StopSignals final {
  public:
   StopSignals();
