@@ -3,10 +3,15 @@
 // 50 ms tick. Prints, as "name value" lines: the cycle time of one reading of N
 // monitors, the time from the first monitor's request to the last against the
 // tick-exact floor and the byte-time minimum (timing/exchange_log.h), the CPU
-// share of the acquiring thread and the resident memory.
+// share of the acquiring thread and the resident memory. Then, for the first
+// reading and the one after it, the whole reading from its bin start to its
+// last monitor saved, in ticks, against the tick-exact floor of the bin start
+// and the monitors' exchanges: the bus has no light controller, so what the
+// program asks of one shows as the figure above 1.
 // Usage: krv_line_bench [monitors, default 120]
 #include <QCoreApplication>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,13 +38,19 @@ constexpr int64_t kTickMs = 50;
 constexpr int64_t kLineBaud = 1200;
 constexpr int64_t kReplyDelayUs = 5'000;
 constexpr int64_t kInterval = 3600;
+constexpr int kReadings = 2;
+// The bin start is a broadcast: its echo, then the two silent ticks, then the
+// first request on the tick after.
+constexpr int64_t kBinStartTicks = 4;
 
-// The machine's clock moved so that the next reading is due a few seconds after start.
+// The machine's clock moved so that the next reading is due a few seconds after
+// start, and again after each reading.
 class ShiftedClock final : public krv::platform::Clock {
  public:
-  ShiftedClock() {
-    const int64_t now = krv::platform::LocalSecondsFromFields(system_.Now());
-    shift_ = kInterval - now % kInterval - 3;
+  ShiftedClock() { SkipToNextReading(); }
+  void SkipToNextReading() {
+    const int64_t now = krv::platform::LocalSecondsFromFields(Now());
+    shift_ += kInterval - now % kInterval - 3;
   }
   krv::platform::LocalFields Now() override {
     return krv::platform::FieldsFromLocalSeconds(krv::platform::LocalSecondsFromFields(system_.Now()) + shift_);
@@ -98,21 +109,38 @@ int main(int argc, char** argv) {
 
   Clock::time_point start{}, next = Clock::now();
   double cpuStart = 0;
+  double cycle = 0;
+  double cpu = 0;
+  krv::bench::CycleFigures exchanges;
+  std::array<double, kReadings> perFloor{};
+  int64_t tick = 0;
+  int64_t startTick = 0;
+  int firstExchange = 0;
   bool collecting = false;
-  for (;;) {
+  for (int reading = 0; reading < kReadings;) {
     next += std::chrono::milliseconds(kTickMs);
     std::this_thread::sleep_until(next);
     window.MainTimer_Action();
+    ++tick;
     if (!collecting && window.schedule.CollectingData) {
       start = Clock::now();
       cpuStart = ThreadCpuSeconds();
+      startTick = tick;
+      firstExchange = log.Count();
     }
-    if (collecting && !window.schedule.CollectingData) break;
+    if (collecting && !window.schedule.CollectingData) {
+      if (reading == 0) {
+        cycle = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu = ThreadCpuSeconds() - cpuStart;
+        exchanges = log.Figures();
+      }
+      const int64_t floor = kBinStartTicks + log.FloorTicksFrom(firstExchange);
+      perFloor[static_cast<size_t>(reading)] = static_cast<double>(tick - startTick) / static_cast<double>(floor);
+      ++reading;
+      clock.SkipToNextReading();
+    }
     collecting = window.schedule.CollectingData;
   }
-  const double cycle = std::chrono::duration<double>(Clock::now() - start).count();
-  const double cpu = ThreadCpuSeconds() - cpuStart;
-  const krv::bench::CycleFigures exchanges = log.Figures();
 
   std::printf("monitors %d\n", monitors);
   std::printf("cycle_s %.2f\n", cycle);
@@ -121,6 +149,8 @@ int main(int argc, char** argv) {
   std::printf("cpu_percent %.3f\n", 100.0 * cpu / cycle);
   std::printf("rss_mb %.1f\n", static_cast<double>(StatusKb("VmRSS:")) / 1024.0);
   std::printf("peak_rss_mb %.1f\n", static_cast<double>(StatusKb("VmHWM:")) / 1024.0);
+  std::printf("first_reading_per_tick_floor %.4f\n", perFloor[0]);
+  std::printf("later_reading_per_tick_floor %.4f\n", perFloor[1]);
 
   port.Close();
   pty.Stop();

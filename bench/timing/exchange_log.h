@@ -50,13 +50,21 @@ class ExchangeLog {
     return exchanges_.empty() ? Clock::time_point{} : exchanges_.front().at;
   }
 
+  // The tick-exact floor of the exchanges logged from the `from`-th on, in ticks.
+  int64_t FloorTicksFrom(int from) const {
+    const std::lock_guard lock(mutex_);
+    int64_t ticks = 0;
+    for (size_t i = static_cast<size_t>(from); i < exchanges_.size(); ++i) ticks += FloorTicks(exchanges_[i]);
+    return ticks;
+  }
+
   // From the first request logged to the last.
   CycleFigures Figures() const {
     const std::lock_guard lock(mutex_);
     CycleFigures figures;
     for (size_t i = 0; i + 1 < exchanges_.size(); ++i) {
       const int64_t lineUs = exchanges_[i].lineUs;
-      const int64_t ticks = (lineUs + tickUs_ - 1) / tickUs_ + 3;
+      const int64_t ticks = FloorTicks(exchanges_[i]);
       figures.tickFloorS += static_cast<double>(ticks * tickUs_) / 1e6;
       figures.byteTimeS += static_cast<double>(lineUs + 2 * tickUs_) / 1e6;
       ++figures.exchanges;
@@ -72,6 +80,8 @@ class ExchangeLog {
     Clock::time_point at;
     int64_t lineUs;
   };
+
+  int64_t FloorTicks(const Exchange& exchange) const { return (exchange.lineUs + tickUs_ - 1) / tickUs_ + 3; }
 
   mutable std::mutex mutex_;
   std::vector<Exchange> exchanges_;
