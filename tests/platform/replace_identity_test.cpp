@@ -68,6 +68,16 @@ std::string AclBytes(const std::vector<AclEntry>& entries) {
   return bytes;
 }
 
+// A list for a 0660 file: owner and mask read and write, others nothing, the
+// named entry and the owning group as given.
+std::vector<AclEntry> ListFor(const AclEntry& named, uint16_t groupPerm) {
+  std::vector<AclEntry> entries{{ACL_USER_OBJ, kReadWrite}, {ACL_GROUP_OBJ, groupPerm}, {ACL_MASK, kReadWrite},
+                                {ACL_OTHER, kNone}};
+  // A named user stands before the owning group, a named group after it.
+  entries.insert(entries.begin() + (named.tag == ACL_USER ? 1 : 2), named);
+  return entries;
+}
+
 // What a file is to its users besides its text.
 struct Identity {
   uid_t owner;
@@ -203,26 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                      .mode = 0644,
                      .secondLink = true},
         IdentityCase{"own 0660 file whose list lets a named user write and the group only read", kSaver, kSaver.uid,
-                     kSaverGroup, 0660,
-                     {{ACL_USER_OBJ, kReadWrite},
-                      {ACL_USER, kReadWrite, kNamedUser.uid},
-                      {ACL_GROUP_OBJ, kRead},
-                      {ACL_MASK, kReadWrite},
-                      {ACL_OTHER, kNone}}},
+                     kSaverGroup, 0660, ListFor({ACL_USER, kReadWrite, kNamedUser.uid}, kRead)},
         IdentityCase{"own 0660 file whose list lets a named group write and the group only read", kSaver,
-                     kSaver.uid, kSaverGroup, 0660,
-                     {{ACL_USER_OBJ, kReadWrite},
-                      {ACL_GROUP_OBJ, kRead},
-                      {ACL_GROUP, kReadWrite, kNamedGroup},
-                      {ACL_MASK, kReadWrite},
-                      {ACL_OTHER, kNone}}},
+                     kSaver.uid, kSaverGroup, 0660, ListFor({ACL_GROUP, kReadWrite, kNamedGroup}, kRead)},
         IdentityCase{"another user's 0660 file whose list lets a named user write", kSaver, kOwner.uid,
-                     kSharedGroup, 0660,
-                     {{ACL_USER_OBJ, kReadWrite},
-                      {ACL_USER, kReadWrite, kNamedUser.uid},
-                      {ACL_GROUP_OBJ, kReadWrite},
-                      {ACL_MASK, kReadWrite},
-                      {ACL_OTHER, kNone}}},
+                     kSharedGroup, 0660, ListFor({ACL_USER, kReadWrite, kNamedUser.uid}, kReadWrite)},
         IdentityCase{"root saves another user's 0640 file", kRoot, kOwner.uid, kFileGroup, 0640},
         IdentityCase{"root saves its set-user-id file 4644", kRoot, 0, 0, 04644},
         IdentityCase{"root saves its set-group-id file 2664", kRoot, 0, 0, 02664},
