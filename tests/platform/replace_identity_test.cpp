@@ -92,7 +92,7 @@ void PrintTo(const Identity& i, std::ostream* os) {
       << (i.acl.empty() ? "no" : std::to_string(i.acl.size()) + "-byte") << " access control list";
 }
 
-Identity IdentityOf(const std::filesystem::path& file) {
+Identity IdentityNow(const std::filesystem::path& file) {
   struct stat info {};
   EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
   std::string acl(1024, '\0');
@@ -165,10 +165,10 @@ TEST_P(ReplaceKeepsTheIdentity, OfTheFileItSaves) {
     const std::string acl = AclBytes(c.acl);
     if (::setxattr(file.c_str(), kAclName, acl.data(), acl.size(), 0) != 0 && errno == ENOTSUP)
       GTEST_SKIP() << "the file system of " << folder.path() << " keeps no access control lists";
-    ASSERT_EQ(IdentityOf(file).acl, acl);
+    ASSERT_EQ(IdentityNow(file).acl, acl);
   }
   if (c.secondLink) std::filesystem::create_hard_link(file, secondName);
-  const Identity before = IdentityOf(file);
+  const Identity before = IdentityNow(file);
   const std::string accessBefore = AccessOf(file);
 
   testing::Opener spy(kGroupMate);
@@ -179,12 +179,14 @@ TEST_P(ReplaceKeepsTheIdentity, OfTheFileItSaves) {
     return static_cast<int>(files.ReplaceFile(file, "new\r\n"));
   });
 
-  EXPECT_EQ(spy.Finish(), std::vector<std::string>{}) << "what another user opened during the save, as read after it";
+  const testing::Opener::Opened opened = spy.Finish();
+  EXPECT_GT(opened.tries, 0) << "the save made no file on its way";
+  EXPECT_EQ(opened.texts, std::vector<std::string>{}) << "what another user opened during the save, as read after it";
   EXPECT_EQ(result, static_cast<int>(ReplaceResult::Replaced));
   EXPECT_EQ(ReadAll(file), "new\r\n");
   Identity expected = before;
   expected.mode &= 0777;
-  EXPECT_EQ(IdentityOf(file), expected);
+  EXPECT_EQ(IdentityNow(file), expected);
   EXPECT_EQ(AccessOf(file), accessBefore);
   std::set<std::string> names{"settings.txt"};
   if (c.secondLink) {

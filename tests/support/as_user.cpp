@@ -38,8 +38,11 @@ bool WriteText(int fd, const std::string& text) {
 }
 
 // The opener's side: a line a file, one byte back; at the end of its input,
-// the text of every file it opened, each followed by a NUL.
+// the text of every file it opened, each followed by a NUL, and the count of
+// files it was sent as its exit status.
 [[noreturn]] void ServeOpens(int requests, int replies) {
+  constexpr int kMostCounted = 100;
+  int tries = 0;
   std::vector<int> opened;
   std::string line;
   char c = 0;
@@ -50,13 +53,14 @@ bool WriteText(int fd, const std::string& text) {
     }
     const int fd = ::open(line.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) opened.push_back(fd);
+    if (tries < kMostCounted) ++tries;
     line.clear();
-    if (!WriteText(replies, fd >= 0 ? "1" : "0")) ::_exit(1);
+    if (!WriteText(replies, fd >= 0 ? "1" : "0")) ::_exit(kMostCounted + 1);
   }
   for (const int fd : opened) {
-    if (!WriteText(replies, ReadToEnd(fd) + '\0')) ::_exit(1);
+    if (!WriteText(replies, ReadToEnd(fd) + '\0')) ::_exit(kMostCounted + 1);
   }
-  ::_exit(0);
+  ::_exit(tries);
 }
 
 int Status(pid_t pid) {
@@ -120,16 +124,15 @@ bool Opener::TryOpen(const std::filesystem::path& file) {
   return WriteText(requests_, file.string() + '\n') && ::read(replies_, &answer, 1) == 1 && answer == '1';
 }
 
-std::vector<std::string> Opener::Finish() {
+Opener::Opened Opener::Finish() {
   if (pid_ <= 0) return {};
   ::close(requests_);
   const std::string texts = ReadToEnd(replies_);
   ::close(replies_);
-  Status(pid_);
+  Opened opened{Status(pid_), {}};
   pid_ = -1;
-  std::vector<std::string> opened;
   for (size_t at = 0, end; (end = texts.find('\0', at)) != std::string::npos; at = end + 1)
-    opened.push_back(texts.substr(at, end - at));
+    opened.texts.push_back(texts.substr(at, end - at));
   return opened;
 }
 

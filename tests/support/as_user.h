@@ -39,9 +39,12 @@ class Opener {
 
   // Callable from a process forked after this opener; true when it opened the file.
   bool TryOpen(const std::filesystem::path& file);
-  // Ends the opener, once every process that sends to it has ended: the text
-  // of each file it opened, as it reads then.
-  std::vector<std::string> Finish();
+  struct Opened {
+    int tries = 0;                   // the files it was sent
+    std::vector<std::string> texts;  // of each file it opened, as it reads at the end
+  };
+  // Ends the opener, once every process that sends to it has ended.
+  Opened Finish();
 
  private:
   int requests_ = -1;
