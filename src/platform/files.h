@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace krv::platform {
 
@@ -13,10 +15,20 @@ enum class ReadStatus { Ok, Missing, Failed };
 
 // What became of a replace.
 enum class ReplaceResult {
-  Replaced,
+  Replaced,        // the file holds the new text
   WriteProtected,  // the file stands and this user may not write it: it is left as it is
-  Failed,          // the file is as it was
+  CopyStands,      // a replace that did not end left its copy (UnfinishedReplace): both are left as they are
+  Failed,          // the file holds its old text, or the copy beside it does
 };
+
+// The moments of a replace at which a test looks at the files it made, or
+// ends the process to see what a crash there leaves.
+enum class ReplaceStep {
+  TemporaryMade,  // the new file stands empty at its temporary name
+  CopyMade,       // the old text is synced in the copy beside the file, the file untouched
+  TextWritten,    // the file written in place holds the new text, not yet synced
+};
+using ReplaceWatch = std::function<void(ReplaceStep step, const Path& made)>;
 
 // Takes the next bytes of a file being read; false when it wants no more.
 using TakeBytes = std::function<bool(std::string_view bytes)>;
@@ -42,22 +54,33 @@ class FileSystem {
   // Appends all bytes or none: on a failed write the file is cut back to the
   // length it had before. With sync the bytes are on disk once it says Written.
   virtual AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
-  // Replaces the file's content as one step: the bytes go to a synced temporary
-  // file, made new in the same folder, which is then renamed over the old file.
-  // A symbolic link stays: the file it points to is replaced. The new file
-  // keeps the old one's permission bits, and its owner and group as far as the
-  // system lets this user give them.
+  // Replaces the file's text and nothing else. A symbolic link stays: the file
+  // it points to takes the text. Where a new file can have all that the old
+  // one had (owner, group, access control list, no other hard link), the bytes
+  // go to a synced temporary file, made new and private in the same folder,
+  // which takes those and the old permission bits before the bytes, and is
+  // then renamed over the old file. Otherwise the file is written in place,
+  // after a synced copy of its old text is put beside it; the copy goes once
+  // the new text is synced, or once the old text is back after a failure. A
+  // replaced file never has the set-id bits.
   virtual ReplaceResult ReplaceFile(const Path& file, std::string_view bytes) = 0;
+  // The copy a replace of the file that did not end left beside it, if one stands.
+  virtual std::optional<Path> UnfinishedReplace(const Path& file) = 0;
 };
 
 // POSIX files on the local disk.
 class PosixFileSystem final : public FileSystem {
  public:
+  explicit PosixFileSystem(ReplaceWatch watch = {}) : watch_(std::move(watch)) {}
   bool FolderExists(const Path& folder) override;
   bool CreateFolder(const Path& folder) override;
   ReadStatus ReadFile(const Path& file, const TakeBytes& take) override;
   AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) override;
   ReplaceResult ReplaceFile(const Path& file, std::string_view bytes) override;
+  std::optional<Path> UnfinishedReplace(const Path& file) override;
+
+ private:
+  ReplaceWatch watch_;
 };
 
 // The folder that holds the application: its files stand beside it.

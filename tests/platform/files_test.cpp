@@ -18,7 +18,7 @@
 namespace krv::platform {
 
 void PrintTo(ReplaceResult result, std::ostream* os) {
-  constexpr const char* kNames[] = {"Replaced", "WriteProtected", "Failed"};
+  constexpr const char* kNames[] = {"Replaced", "WriteProtected", "CopyStands", "Failed"};
   *os << kNames[static_cast<int>(result)];
 }
 
@@ -118,23 +118,40 @@ TEST(PosixFileSystem, AFailedAppendLeavesNoPartOfItsBytes) {
   EXPECT_EQ(ReadAll(file), "row 1\r\nrow 2\r\n");
 }
 
-TEST(PosixFileSystem, ReplaceKeepsTheOldFileWhenTheNewOneCannotBeWritten) {
-  TempFolder folder;
-  PosixFileSystem files;
-  const Path file = folder.path() / "settings.txt";
-  ASSERT_EQ(files.ReplaceFile(file, "old\r\n"), ReplaceResult::Replaced);
-  ASSERT_EQ(files.ReplaceFile(file, "new\r\n"), ReplaceResult::Replaced);
-  EXPECT_EQ(ReadAll(file), "new\r\n");
+// A write that the disk cuts short leaves the old text in the file and nothing
+// beside it, whether the save writes a new file or the file in place (as it
+// does for a file with a second name).
+TEST(PosixFileSystem, ReplaceKeepsTheOldTextWhenTheNewOneCannotBeWritten) {
+  struct Case {
+    const char* name;
+    bool secondName;
+    rlim_t room;  // the file size past which writes fail
+  };
+  const Case cases[] = {
+      {"new file", false, 6},
+      {"in place, no room for the new text", true, 6},
+      {"in place, no room for the copy of the old text", true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    PosixFileSystem files;
+    const Path file = folder.path() / "settings.txt";
+    const Path second = folder.path() / "second.txt";
+    ASSERT_EQ(files.ReplaceFile(file, "new\r\n"), ReplaceResult::Replaced);
+    if (c.secondName) std::filesystem::create_hard_link(file, second);
+    const std::set<std::string> names = Names(folder.path());
 
-  ReplaceResult replaced = ReplaceResult::Replaced;
-  {
-    FileSizeLimit limit(2);
-    replaced = files.ReplaceFile(file, "newer\r\n");
+    ReplaceResult replaced = ReplaceResult::Replaced;
+    {
+      FileSizeLimit limit(c.room);
+      replaced = files.ReplaceFile(file, "newer\r\n");
+    }
+
+    EXPECT_EQ(replaced, ReplaceResult::Failed);
+    EXPECT_EQ(ReadAll(file), "new\r\n");
+    EXPECT_EQ(Names(folder.path()), names);
   }
-
-  EXPECT_EQ(replaced, ReplaceResult::Failed);
-  EXPECT_EQ(ReadAll(file), "new\r\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.txt.tmp"));
 }
 
 // Whatever stands at the temporary file's name is left alone: a pipe would hold
@@ -296,9 +313,10 @@ TEST_F(ReplaceKeepsTheOwner, AndGroupWhereTheUserMayGiveThem) {
   EXPECT_EQ(ModeOf(file), 0640u);
 }
 
-// A user who may not give the file its owner still saves, and keeps its group
-// when it is one of the user's own; the folder would give new files another.
-TEST_F(ReplaceKeepsTheOwner, OrItsGroupAloneWhenTheOwnerCannotBeGiven) {
+// A user who may not give the file its owner writes it in place: the file
+// stays the other user's and keeps its group, though the folder would give a
+// new file another.
+TEST_F(ReplaceKeepsTheOwner, AndGroupWhenTheFileIsWrittenInPlace) {
   ASSERT_EQ(::chown(folder.path().c_str(), static_cast<uid_t>(-1), kOtherGroup), 0);
   ASSERT_EQ(::chmod(folder.path().c_str(), 02755), 0);
   ASSERT_EQ(::chown(file.c_str(), kOtherUser, ::getegid()), 0);
@@ -312,9 +330,10 @@ TEST_F(ReplaceKeepsTheOwner, OrItsGroupAloneWhenTheOwnerCannotBeGiven) {
 
   EXPECT_EQ(result, ReplaceResult::Replaced);
   EXPECT_EQ(ReadAll(file), "new\r\n");
-  EXPECT_EQ(StatOf(file).st_uid, ::geteuid());
+  EXPECT_EQ(StatOf(file).st_uid, kOtherUser);
   EXPECT_EQ(StatOf(file).st_gid, ::getegid());
   EXPECT_EQ(ModeOf(file), 0666u);
+  EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"settings.txt"}));
 }
 
 // A rename that fails, here over a folder that stands at the file's name,

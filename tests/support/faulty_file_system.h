@@ -31,6 +31,9 @@ class FaultyFileSystem final : public platform::FileSystem {
     ++writeCalls;
     return failWrites ? platform::ReplaceResult::Failed : real_.ReplaceFile(file, bytes);
   }
+  std::optional<platform::Path> UnfinishedReplace(const platform::Path& file) override {
+    return real_.UnfinishedReplace(file);
+  }
 
   bool failWrites = false;
   bool failReads = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,6 +42,8 @@ class MemoryFileSystem final : public platform::FileSystem {
     files_[file] = bytes;
     return platform::ReplaceResult::Replaced;
   }
+  // A replace here never leaves a copy behind.
+  std::optional<platform::Path> UnfinishedReplace(const platform::Path&) override { return std::nullopt; }
 
   // Takes the file's content away, leaving it empty: a reader that follows a
   // growing file without keeping all of it.

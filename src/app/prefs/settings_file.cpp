@@ -84,7 +84,7 @@ Failure NotSaved(const std::string& why, const platform::Path& file) {
 
 Message WriteSettings(MainWindow& w, const platform::Path& file) {
   if (w.schedule.SettingsFileKept) return NotSaved("unread", file);
-  // The file is replaced as one step: a failed write leaves the previous file whole.
+  // A failed write leaves the previous text whole (or, written in place, its copy beside the file).
   const std::string text = prefs::FormatSettings(CurrentSettings(w));
   switch (w.Platform().files.ReplaceFile(file, text)) {
     case platform::ReplaceResult::Replaced:
@@ -92,10 +92,23 @@ Message WriteSettings(MainWindow& w, const platform::Path& file) {
     case platform::ReplaceResult::WriteProtected:
       // Checked at every save: once the user makes the file writable the change goes in.
       return NotSaved("write-protected", file);
+    case platform::ReplaceResult::CopyStands:
+      // The copy may hold the only good text: saves wait until the user has seen to it.
+      return AtFile("Changes not saved", "Changes not saved until this copy of an unfinished save is removed",
+                    w.Platform().files.UnfinishedReplace(file).value_or(file));
     case platform::ReplaceResult::Failed:
       break;
   }
   return Plain("Write stream exception");
+}
+
+// A save that did not end left the file's text from before it beside the
+// file; the file is read as it stands, and the user compares the two.
+void ReportUnfinishedSave(MainWindow& w, const platform::Path& file) {
+  const std::optional<platform::Path> copy = w.Platform().files.UnfinishedReplace(file);
+  if (!copy) return;
+  w.WriteFaultLog("Prefs: A save did not end; the text before it is kept in: " + copy->string());
+  w.cycle.ErrorTextNext = "Settings save did not end";
 }
 
 }  // namespace
@@ -111,6 +124,7 @@ void MainWindow::ReadWriteSettingFile(bool write) {
       failure = Plain("Unable to access settings file");
     } else {
       const platform::Path file = platform_.appFolder.path / kSettingsFileName;
+      if (!write) ReportUnfinishedSave(*this, file);
       failure = write ? WriteSettings(*this, file) : ReadSettings(*this, file);
     }
     // A write that keeps failing is tried at every reading; logged each time, it

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/prefs/data_kind_squares.h"
+#include "platform/files.h"
 #include "protocol/settings/settings_text.h"
+#include "support/as_user.h"
 #include "support/named_pipe.h"
 #include "support/param_name.h"
 #include "support/permission_checks.h"
@@ -426,6 +430,80 @@ TEST_F(SettingsFileTest, APipeBesideTheFileHoldsNoSaveUp) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(File(), WithIntervalStepped(valid));
   EXPECT_EQ(PrefsEntries(), "");
+}
+
+// The copy of the old text that a save writing the file in place puts beside it.
+std::filesystem::path CopyOf(const std::filesystem::path& file) { return file.string() + ".before-save"; }
+
+// A save that writes the file in place (it has a second name here) and ends
+// after its copy of the old text is made leaves the copy beside the file. The
+// next start names the copy in the fault log and reads the file as it stands.
+TEST_F(SettingsFileTest, AStartAfterASaveThatDidNotEndNamesItsCopy) {
+  struct Case {
+    const char* name;
+    platform::ReplaceStep killedAt;
+    int64_t intervalRead;
+  };
+  const Case cases[] = {
+      {"killed once the copy was made", platform::ReplaceStep::CopyMade, 600},
+      {"killed with the new text written, not yet synced", platform::ReplaceStep::TextWritten, 720},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path secondName = f.folder.path() / "second name.txt";
+    std::filesystem::remove(CopyOf(Path()));
+    std::filesystem::remove(secondName);
+    const std::string valid = FileOfChangedSettings();
+    std::filesystem::create_hard_link(Path(), secondName);
+    std::filesystem::remove(f.folder.path() / "KRVSystem3Log.txt");
+
+    const int status = testing::InChild([&] {
+      platform::PosixFileSystem files([&](platform::ReplaceStep step, const platform::Path&) {
+        if (step == c.killedAt) ::raise(SIGKILL);
+      });
+      return static_cast<int>(files.ReplaceFile(Path(), WithIntervalStepped(valid)));
+    });
+    ASSERT_EQ(status, 128 + SIGKILL);
+    ASSERT_EQ(ReadAll(CopyOf(Path())), valid);
+
+    Restart();
+    w().ReadWriteSettingFile(false);
+
+    EXPECT_EQ(PrefsEntries(), "Prefs: A save did not end; the text before it is kept in: " +
+                                  CopyOf(Path()).string() + "\r\n");
+    EXPECT_EQ(w().cycle.ErrorTextNext, "Settings save did not end");
+    EXPECT_EQ(w().settings.UpdateInt, c.intervalRead);
+    EXPECT_EQ(ReadAll(CopyOf(Path())), valid);
+  }
+}
+
+// The copy may hold the only good text, so saves wait while it stands: the
+// change stays pending, the banner says so at every save and the log once,
+// naming the copy. Once the user has removed it the change goes in.
+TEST_F(SettingsFileTest, ACopyLeftBesideTheFileHoldsSavesUntilRemoved) {
+  const std::string valid = FileOfChangedSettings();
+  std::ofstream(CopyOf(Path())) << "the text before\r\n";
+  std::filesystem::remove(f.folder.path() / "KRVSystem3Log.txt");
+
+  f.Restart();
+  w().Event_Open();
+  w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);
+  for (int reading = 0; reading < 2; ++reading) {
+    SaveAtAReading();
+    EXPECT_EQ(w().cycle.ErrorTextNext, "Changes not saved");
+    EXPECT_TRUE(w().schedule.SaveChanges);
+  }
+  EXPECT_EQ(File(), valid);
+  EXPECT_EQ(ReadAll(CopyOf(Path())), "the text before\r\n");
+
+  std::filesystem::remove(CopyOf(Path()));
+  SaveAtAReading();
+  EXPECT_EQ(w().cycle.ErrorTextNext, "");
+  EXPECT_EQ(File(), WithIntervalStepped(valid));
+  const std::string copy = CopyOf(Path()).string();
+  EXPECT_EQ(PrefsEntries(), "Prefs: A save did not end; the text before it is kept in: " + copy +
+                                "\r\nPrefs: Changes not saved until this copy of an unfinished save is removed: " +
+                                copy + "\r\n");
 }
 
 // One settings file kept for several systems: each system's file is a link to
