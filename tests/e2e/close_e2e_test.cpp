@@ -38,6 +38,17 @@ class CloseEndToEnd : public ::testing::Test, public testing::LightsRig {
     ClickMatrixCell(window, 0, kLastingPulse, 2);
     ClickMatrixCell(window, 4, kLastingPulse, 2);
   }
+  // The matrix emptied, the next `lost` frames to the controller lost, and
+  // Quit: the frames the close sent.
+  std::vector<std::string> QuitWithFramesLost(int lost) {
+    EmptyMatrix();
+    bus.InjectFault(125, {.kind = sim::Fault::NoAnswer}, lost);
+    bus.TakeFrames();
+    ClickQuitTwice();
+    EXPECT_TRUE(Quit());
+    EXPECT_EQ(desktop.quitCode, 0);
+    return TakeFrames();
+  }
 };
 
 TEST_F(CloseEndToEnd, EmptiedThenQuitSwitchesTheOutletsLeftOnOff) {
@@ -72,28 +83,14 @@ TEST_F(CloseEndToEnd, QuitDuringAnExchangeWaitsForItsEnd) {
 // A frame whose echo is lost closes the port; the close opens it again and
 // sends what is still due, the lost frame first.
 TEST_F(CloseEndToEnd, LostEchoAtTheCloseIsSentAgainOnTheReopenedPort) {
-  EmptyMatrix();
-  bus.InjectFault(125, {.kind = sim::Fault::NoAnswer}, 1);
-  bus.TakeFrames();
-
-  ClickQuitTwice();
-  ASSERT_TRUE(Quit());
-  EXPECT_EQ(desktop.quitCode, 0);
-  EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kOff1to3, kOff1to3, kOff4to6}));
+  EXPECT_EQ(QuitWithFramesLost(1), (std::vector<std::string>{kOff1to3, kOff1to3, kOff4to6}));
   EXPECT_EQ(bus.LightOnBits(), 0);
 }
 
 // A controller that never echoes: every frame is lost, and the close ends at
 // its bound with the outlets as they were.
 TEST_F(CloseEndToEnd, QuitEndsWithTheControllerSilent) {
-  EmptyMatrix();
-  bus.InjectFault(125, {.kind = sim::Fault::NoAnswer}, 1000);
-  bus.TakeFrames();
-
-  ClickQuitTwice();
-  ASSERT_TRUE(Quit());
-  EXPECT_EQ(desktop.quitCode, 0);
-  const std::vector<std::string> frames = TakeFrames();
+  const std::vector<std::string> frames = QuitWithFramesLost(1000);
   EXPECT_GT(frames.size(), 1u) << "the lost frame goes again on the reopened port";
   EXPECT_EQ(frames, std::vector<std::string>(frames.size(), kOff1to3)) << "the frame for 4-6 waits for its turn";
   EXPECT_EQ(bus.LightOnBits(), 0b010001);

@@ -32,8 +32,8 @@ struct LightsState {
   // them no longer in use are switched off at every reading, and at close,
   // until the controller's status shows them off.
   int64_t OutletsMaybeOn = 0;
-  // A run starts not knowing what an earlier run left on; until the
-  // controller's status is known, the first reading and a close ask for it.
+  // A run starts not knowing what an earlier run left on; until a status
+  // reply has shown the outlets, every reading and a close ask for it.
   bool StatusKnown = false;
   // The status request in flight was sent only for that: unanswered, it
   // leaves no trace.
