@@ -18,6 +18,7 @@
 #include "app/screens/window_design.h"
 #include "protocol/datafiles/running_totals.h"
 #include "protocol/lights/outlets_left_on.h"
+#include "protocol/lights/pulse_generation.h"
 #include "protocol/lights/time_fields.h"
 #include "protocol/link/addresses.h"
 #include "protocol/link/data_rows.h"
@@ -237,6 +238,7 @@ class MainWindow {
   void ShowHideLights(int64_t outlet);
   void SetLightStatus(int64_t status, int64_t bits);
   void GenerateLights();
+  lights::LightsPlan PlanTheInterval(int64_t lightMask, lights::RandomGen& random) const;
   void tsTransmitLights();
   // Read the light controller first at every polling pass (an outlet in use,
   // or one still to be switched off).

@@ -27,6 +27,14 @@ constexpr const char* kOutlet2On = "55 7D 22 FF FF FF FF FF FF 11";
 constexpr const char* kOutlet4On = "55 7D 29 FF FF FF FF FF FF 0A";
 }  // namespace wire
 
+// A light controller that acts on every switch frame and spoils every answer
+// to the status question with `fault`.
+inline sim::FaultPolicy SpoilingEveryStatusAnswer(sim::FaultSpec fault) {
+  return [fault](const sim::RequestInfo& request) {
+    return request.address == 125 && request.command == 0x0F ? fault : sim::FaultSpec{};
+  };
+}
+
 // Pulse 1 ends 123.4 s into the first reading's interval; pulse 2 is on
 // through every interval of these tests.
 constexpr size_t kEndingPulse = 0;

@@ -103,13 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The run before left outlet 1 on, and the next run's first answer to the
 // question of what is on is spoilt or does not come; the controller answers
-// again after it.
+// again after it. A spoilt answer comes from a controller that is there, with
+// any outlet perhaps on: what no pulse drives is switched off at once.
+// Silence tells nothing: the next reading asks again.
 struct FirstAnswerCase {
   const char* name;
   sim::FaultSpec fault;
-  int64_t shown;         // the controller's status in its row and data file; none: no trace
-  ui::Color box;         // the outlet boxes after it
-  bool closeAsksAgain;   // a quit before the first reading asks once more
+  int64_t shown;  // the controller's status in its row and data file; none: no trace
+  ui::Color box;  // the outlet boxes after it
 };
 
 void PrintTo(const FirstAnswerCase& c, std::ostream* os) { *os << c.name; }
@@ -138,11 +139,13 @@ class FirstAnswerLost : public ::testing::TestWithParam<FirstAnswerCase>, public
   std::vector<std::string> rowsBefore;
 };
 
-TEST_P(FirstAnswerLost, TheNextReadingAsksAgainAndSwitchesTheOutletOff) {
+TEST_P(FirstAnswerLost, TheOutletGoesOffOnceTheControllerIsKnownToBeThere) {
   const FirstAnswerCase& c = GetParam();
+  const bool spoilt = c.shown != StatusNone;
   const ui::Color boxBefore = window.lightsPage.LightBox[1]->FillColor();
-  EXPECT_EQ(NextReading(), Reading({kLightStatus}));
-  EXPECT_EQ(bus.LightOnBits(), 0b000001);
+  EXPECT_EQ(NextReading(), Reading(spoilt ? std::vector<std::string>{kLightStatus, kOff1to3, kOff4to6}
+                                          : std::vector<std::string>{kLightStatus}));
+  EXPECT_EQ(bus.LightOnBits(), spoilt ? 0 : 0b000001);
   EXPECT_EQ(window.rows.MonitorStatus[125 + kReadingCopy], c.shown);
   EXPECT_EQ(window.lightsPage.LightBox[1]->FillColor(), c.shown == StatusNone ? boxBefore : c.box);
   const std::vector<std::string> rows = DataRows();
@@ -154,18 +157,24 @@ TEST_P(FirstAnswerLost, TheNextReadingAsksAgainAndSwitchesTheOutletOff) {
     EXPECT_NE(rows.back().find("\t" + std::to_string(c.shown) + "\t0\t125\t"), std::string::npos) << rows.back();
   }
 
-  ExpectTheNextReadingSwitchesOutlet1Off(*this);
+  if (!spoilt) {
+    ExpectTheNextReadingSwitchesOutlet1Off(*this);
+    return;
+  }
+  // The good answer after it shows every outlet off, and settles the question.
+  EXPECT_EQ(NextReading(), Reading({kLightStatus}));
+  EXPECT_EQ(NextReading(), Reading({}));
 }
 
 // A spoilt answer at the close comes from a controller that is there: the
-// close asks again and switches the outlet off. Silence ends the question, as
-// on a bus without a controller.
-TEST_P(FirstAnswerLost, AQuitBeforeTheFirstReadingAsksWhileTheAnswerIsSpoilt) {
+// close asks no more and switches every outlet off. Silence ends the
+// question too, as on a bus without a controller, with nothing known to be on.
+TEST_P(FirstAnswerLost, AQuitBeforeTheFirstReadingAsksOnce) {
   ClickQuitTwice();
   ASSERT_TRUE(Quit());
   EXPECT_EQ(desktop.quitCode, 0);
-  if (GetParam().closeAsksAgain) {
-    EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kLightStatus, kLightStatus, kOff1to3}));
+  if (GetParam().shown != StatusNone) {
+    EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kLightStatus, kOff1to3, kOff4to6}));
     EXPECT_EQ(bus.LightOnBits(), 0);
   } else {
     EXPECT_EQ(TakeFrames(), (std::vector<std::string>{kLightStatus}));
@@ -178,11 +187,11 @@ constexpr ui::Color kYellow = 0xFFFF00;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstAnswerLost,
-    ::testing::Values(FirstAnswerCase{"BadChecksum", {.kind = sim::Fault::BadChecksum}, StatusBadChecksum, kRed, true},
-                      FirstAnswerCase{"WrongAddress", {.kind = sim::Fault::WrongAddress}, StatusBadAddress, kRed, true},
-                      FirstAnswerCase{"StatusByteAlone", {.kind = sim::Fault::StatusOnly}, StatusPowerOnReset, kYellow,
-                                      true},
-                      FirstAnswerCase{"Silent", {.kind = sim::Fault::SilenceAfterEcho}, StatusNone, kRed, false}),
+    ::testing::Values(FirstAnswerCase{"BadChecksum", {.kind = sim::Fault::BadChecksum}, StatusBadChecksum, kRed},
+                      FirstAnswerCase{"WrongAddress", {.kind = sim::Fault::WrongAddress}, StatusBadAddress, kRed},
+                      FirstAnswerCase{"StatusByteAlone", {.kind = sim::Fault::StatusOnly}, StatusPowerOnReset, kYellow},
+                      FirstAnswerCase{"LevelsLength", {.kind = sim::Fault::LevelsLength}, StatusBadLength, kRed},
+                      FirstAnswerCase{"Silent", {.kind = sim::Fault::SilenceAfterEcho}, StatusNone, kRed}),
     krv::testing::ParamName());
 
 // A bus without a light controller: the question of each reading goes

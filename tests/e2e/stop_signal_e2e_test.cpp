@@ -7,16 +7,20 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "e2e/lights_rig.h"
 #include "e2e/program_rig.h"
 #include "qt/stop_signals.h"
 #include "support/bytes.h"
+#include "support/param_name.h"
 
 namespace krv {
 namespace {
 
+using namespace testing::wire;
 using testing::ReadAll;
 
 // The program started as a user starts it, then stopped by a signal from the
@@ -93,13 +97,28 @@ TEST(StopSignal, InterruptAndHangupEndTheRunAsQuitDoes) {
   }
 }
 
+// The light controller as the stop finds it: one that answers well, or one
+// that spoils every answer to the status question for the whole run.
+struct StopControllerCase {
+  const char* name;
+  sim::Fault spoilsStatus;
+  std::vector<std::string> closeFrames;
+};
+
+void PrintTo(const StopControllerCase& c, std::ostream* os) { *os << c.name; }
+
+class StopWithLightsLeftOn : public ::testing::TestWithParam<StopControllerCase> {};
+
+
 // Outlets 1 and 5 on through the readings, then taken out of the matrix on the
 // lights page and the program stopped before the next reading: the stop sends
-// the frames that switch them off.
-TEST(StopSignal, TermAfterTheMatrixWasEmptiedSwitchesTheOutletsLeftOnOff) {
+// the frames that switch them off. After spoilt answers it asks once more,
+// then switches every outlet off.
+TEST_P(StopWithLightsLeftOn, TermAfterTheMatrixWasEmptiedSwitchesTheOutletsOff) {
   StopSignalRun run;
   run.bus.AddUnits(1, 1, {.kind = sim::UnitKind::Plain, .newFormat = true});
   run.bus.AddUnit(125, {.kind = sim::UnitKind::LightController});
+  run.bus.SetFaultPolicy(testing::SpoilingEveryStatusAnswer({.kind = GetParam().spoilsStatus}));
   ASSERT_TRUE(run.StartProgram(
       "Update Interval: 10\r\nComm Port: ZentravikHOBX\r\nLightsDuration: 3564000 0 0 0 0 0 0 0\r\n"
       "LightsRepeatPeriod: 0 0 0 0 0 0 0 0\r\n"
@@ -120,10 +139,18 @@ TEST(StopSignal, TermAfterTheMatrixWasEmptiedSwitchesTheOutletsLeftOnOff) {
   EXPECT_EQ(run.bus.LightOnBits(), 0);
   std::vector<std::string> frames;
   for (const std::string& frame : run.bus.TakeFrames()) frames.push_back(testing::ToHex(frame));
-  EXPECT_EQ(frames, (std::vector<std::string>{"55 7D 20 FF FF FF FF FF FF 13", "55 7D 28 FF FF FF FF FF FF 0B"}));
+  EXPECT_EQ(frames, GetParam().closeFrames);
   EXPECT_EQ(run.w().schedule.ReadingIndex, reading) << "no reading came between";
   EXPECT_TRUE(run.Logged(" System shutdown\r\n")) << run.Log();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controllers, StopWithLightsLeftOn,
+    ::testing::Values(StopControllerCase{"AnswersWell", sim::Fault::None, {kOff1to3, kOff4to6}},
+                      StopControllerCase{"BadChecksum", sim::Fault::BadChecksum, {kLightStatus, kOff1to3, kOff4to6}},
+                      StopControllerCase{"StatusByteAlone", sim::Fault::StatusOnly, {kLightStatus, kOff1to3, kOff4to6}},
+                      StopControllerCase{"LevelsLength", sim::Fault::LevelsLength, {kLightStatus, kOff1to3, kOff4to6}}),
+    krv::testing::ParamName());
 
 }  // namespace
 }  // namespace krv

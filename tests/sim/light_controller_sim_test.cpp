@@ -54,6 +54,16 @@ TEST_F(LightControllerSimTest, SwitchedOffItEchoesButNeitherActsNorAnswers) {
   EXPECT_EQ(Status(), "55 7D 0F 1E 55 FD 00 01 AC") << "on again";
 }
 
+// A status answer of a monitor's levels length: a valid frame whose payload
+// is the status byte and 32 zero bytes.
+TEST_F(LightControllerSimTest, LevelsLengthAnswerIsAWholeFrameOfThirtyThreeBytes) {
+  bus.InjectFault(125, {.kind = sim::Fault::LevelsLength});
+  std::string zeros;
+  for (int i = 0; i < 32; ++i) zeros += " 00";
+  EXPECT_EQ(Status(), "55 7D 0F 1E 55 FD 00" + zeros + " AD");
+  EXPECT_EQ(Status(), "55 7D 0F 1E 55 FD 00 00 AD") << "the next answer is whole again";
+}
+
 TEST_F(LightControllerSimTest, RampAndRapidFramesAreKeptAndLengthenTheStatus) {
   EXPECT_EQ(Send("55 7D 10 02 58 13 88 00 00 00 00 00 00 00 00 28"), "55 7D 10 02 58 13 88 00 00 00 00 00 00 00 00 28");
   sim::LightState lights = bus.Lights();

@@ -7,7 +7,7 @@
 namespace krv::sim {
 
 std::optional<Fault> FaultNamed(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, Fault>, 11> kNames{{
+  static constexpr std::array<std::pair<std::string_view, Fault>, 12> kNames{{
       {"none", Fault::None},
       {"no-answer", Fault::NoAnswer},
       {"silence", Fault::SilenceAfterEcho},
@@ -16,6 +16,7 @@ std::optional<Fault> FaultNamed(std::string_view name) {
       {"wrong-start", Fault::WrongStart},
       {"echo-mismatch", Fault::EchoMismatch},
       {"status-only", Fault::StatusOnly},
+      {"levels-length", Fault::LevelsLength},
       {"drop", Fault::DropLink},
       {"drop-mid-reply", Fault::DropMidReply},
       {"unit-off", Fault::UnitOff},

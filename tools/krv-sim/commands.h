@@ -11,7 +11,7 @@ namespace krv::sim {
 
 // A fault by its name in commands and scripts: "none", "no-answer", "silence",
 // "bad-checksum", "wrong-address", "wrong-start", "echo-mismatch",
-// "status-only", "drop", "drop-mid-reply", "unit-off".
+// "status-only", "levels-length", "drop", "drop-mid-reply", "unit-off".
 std::optional<Fault> FaultNamed(std::string_view name);
 
 // A fault script: one line per fault, "<request index> <fault name> [status byte]",

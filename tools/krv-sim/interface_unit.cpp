@@ -21,6 +21,9 @@ std::string Spoil(std::string reply, Fault fault, uint8_t address) {
     case Fault::WrongAddress:
       reply = Frame(kStart, static_cast<uint8_t>((address % 120) + 1 + 128), reply.substr(2, reply.size() - 3));
       break;
+    case Fault::LevelsLength:
+      reply = Frame(kStart, static_cast<uint8_t>(address + 128), reply.substr(2, 1) + std::string(32, '\0'));
+      break;
     default: break;
   }
   return reply;

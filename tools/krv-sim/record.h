@@ -18,6 +18,7 @@ enum class Fault {
   WrongStart,
   EchoMismatch,  // one echoed byte differs
   StatusOnly,    // the unit answers with a single status byte
+  LevelsLength,  // the unit answers with its status byte and 32 zero bytes, the length of a monitor's levels
   DropLink,      // the link goes down before the echo (unplugged)
   DropMidReply,  // echo and half the reply, then the link goes down
   UnitOff,       // the unit is switched off: echo, the frame reaches no unit, nothing answers

@@ -75,7 +75,7 @@ void MainWindow::EndCloseExchange() {
   CycleState::ClosingState& closing = cycle.Closing;
   if (schedule.MonitorRead == kLightControllerAddress) {
     TakeOutletStatus(exchange.Reply);
-    if (lights::SilentOnTheBus(exchange.Reply)) closing.StatusUnanswered = true;
+    if (lights::ReachedTheBus(exchange.Reply)) closing.StatusAsked = true;
     lights.OnlyAsking = false;
   } else if (closing.InFlight == CycleState::CloseExchange::Frame && exchange.SerialPortOpen) {
     closing.SwitchedOff |= closing.InFlightOff;
@@ -83,20 +83,34 @@ void MainWindow::EndCloseExchange() {
   closing.InFlight = CycleState::CloseExchange::Earlier;
 }
 
-// Silence on the bus ends the question: there may be no controller at all.
-bool MainWindow::StatusDueAtClose() const { return !lights.StatusKnown && !cycle.Closing.StatusUnanswered; }
+// A question that reached the bus is not asked again: silence may mean no
+// controller at all, and a controller that spoils its answers would spend the
+// close's bound on them. After a spoilt answer every outlet may be on, and the
+// frames switch off all that no pulse drives.
+bool MainWindow::StatusDueAtClose() const { return !lights.StatusKnown && !cycle.Closing.StatusAsked; }
 
 // The frames still due, from the matrix as it stands and the time now, as a
-// reading's frames are: outlets in use keep what their plan still has to run;
-// before the run's first plan they are left as the controller has them.
+// reading's frames are: outlets in use keep what their plan still has to run.
+// Before the run's first plan they are left as the controller has them; after
+// a spoilt answer that is unknown, and they are as the schedule has them now.
 std::vector<lights::SwitchOffFrame> MainWindow::CloseFrames() const {
-  const bool planned = lights.PlanBinStart != 0;
-  const lights::OutletPlan plan = planned ? lights::OutletPlan{.onLamp = lights.OnLamp,
-                                                               .lamp2Go = lights.Lamp2Go,
-                                                               .rampChannel = lights.RampChannel,
-                                                               .intensityChannel = lights.IntensityChannel}
-                                          : lights::AsTheControllerHasThem(lights.OutletsMaybeOn);
-  const int64_t elapsed = planned ? (cycle.SecondsNow - lights.PlanBinStart) * kTenthsPerSecond : 0;
+  lights::OutletPlan plan;
+  int64_t planStart = 0;
+  if (lights.PlanBinStart != 0) {
+    plan = {.onLamp = lights.OnLamp,
+            .lamp2Go = lights.Lamp2Go,
+            .rampChannel = lights.RampChannel,
+            .intensityChannel = lights.IntensityChannel};
+    planStart = lights.PlanBinStart;
+  } else if (lights.StatusKnown) {
+    plan = lights::AsTheControllerHasThem(lights.OutletsMaybeOn);
+  } else {
+    // The run's own draws stay as they are for the plans of its readings.
+    lights::RandomGen random = lights.Random;
+    plan = PlanTheInterval(lights.LightMaskNext, random).outlets;
+    planStart = schedule.LastBinStart;
+  }
+  const int64_t elapsed = planStart != 0 ? (cycle.SecondsNow - planStart) * kTenthsPerSecond : 0;
   return lights::SwitchOffFrames(plan, lights.LightMaskNext, lights.OutletsMaybeOn & ~cycle.Closing.SwitchedOff,
                                  elapsed);
 }

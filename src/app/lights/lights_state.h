@@ -33,7 +33,8 @@ struct LightsState {
   // until the controller's status shows them off.
   int64_t OutletsMaybeOn = 0;
   // A run starts not knowing what an earlier run left on; until a status
-  // reply has shown the outlets, every reading and a close ask for it.
+  // reply has shown the outlets, every reading and a close ask for it. A
+  // spoilt reply makes it unknown again, with every outlet perhaps on.
   bool StatusKnown = false;
   // The status request in flight was sent only for that: unanswered, it
   // leaves no trace.

@@ -10,7 +10,8 @@ namespace {
 
 // The schedule as the window holds it: the timing in the settings, the
 // intensities in the texts of their labels.
-lights::PulseSchedule ScheduleOf(const settings::Settings& s, const LightsPageControls& page, const LightsState& lights) {
+lights::PulseSchedule ScheduleOf(const settings::Settings& s, const LightsPageControls& page, const LightsState& lights,
+                                 int64_t lightMask) {
   lights::PulseSchedule schedule{.onTime = s.OnTime,
                                  .duration = s.Duration,
                                  .period = s.Period,
@@ -19,8 +20,8 @@ lights::PulseSchedule ScheduleOf(const settings::Settings& s, const LightsPageCo
                                  .intensityTexts = {},
                                  .randomSigma = s.RandomSigma,
                                  .channelCheck = s.ChannelCheck,
-                                 .lightMask = lights.LightMask,
-                                 .switchOff = lights::OutletsToSwitchOff(lights.OutletsMaybeOn, lights.LightMask),
+                                 .lightMask = lightMask,
+                                 .switchOff = lights::OutletsToSwitchOff(lights.OutletsMaybeOn, lightMask),
                                  .rampRapidSelect = s.RampRapidSelect};
   for (size_t k = 0; k < lights::kPulseCount; ++k) {
     if (page.IntensityLabel[k] != nullptr) schedule.intensityTexts[k] = page.IntensityLabel[k]->Text();
@@ -30,17 +31,22 @@ lights::PulseSchedule ScheduleOf(const settings::Settings& s, const LightsPageCo
 
 }  // namespace
 
+// The plan of the interval that began at the last bin start for the outlets
+// in use, as the schedule makes it, with the random repeats drawn from `random`.
+lights::LightsPlan MainWindow::PlanTheInterval(int64_t lightMask, lights::RandomGen& random) const {
+  const lights::RandomMemory memory{
+      .myLastRandom = lights.MyLastRandom, .lastGaussian = lights.LastRandomGaussian, .lastUniform = lights.LastRandomUniform};
+  const lights::RandomDraws draws{.gaussian = [&random] { return random.GasDev(); },
+                                  .uniform = [&random] { return random.Ran3(); }};
+  return lights::PlanLights(ScheduleOf(settings, lightsPage, lights, lightMask),
+                            lights::IntervalOf(schedule.LastBinStart, settings.UpdateInt), memory, draws);
+}
+
 // Once per reading, after the light controller's reply: the outlets of the
 // coming interval, and the request to send them.
 void MainWindow::GenerateLights() {
   ValidateLightTiming();
-  const lights::RandomMemory memory{
-      .myLastRandom = lights.MyLastRandom, .lastGaussian = lights.LastRandomGaussian, .lastUniform = lights.LastRandomUniform};
-  const lights::RandomDraws draws{.gaussian = [this] { return lights.Random.GasDev(); },
-                                  .uniform = [this] { return lights.Random.Ran3(); }};
-  const lights::LightsPlan plan =
-      lights::PlanLights(ScheduleOf(settings, lightsPage, lights),
-                         lights::IntervalOf(schedule.LastBinStart, settings.UpdateInt), memory, draws);
+  const lights::LightsPlan plan = PlanTheInterval(lights.LightMask, lights.Random);
 
   settings.OnTime = plan.onTime;
   lights.MyLastRandom = plan.random.myLastRandom;

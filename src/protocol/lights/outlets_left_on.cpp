@@ -22,11 +22,16 @@ void RunOn(OutletPlan& plan, size_t k, int64_t elapsed) {
 
 bool ShowsOutlets(const DecodedReply& reply) {
   const bool good = reply.status == StatusGood || reply.status == StatusGoodLightOff || reply.status == StatusGoodLightOn;
-  return good && reply.DataCounts.size() > kOnBitsValue;
+  return good && !reply.typedData && reply.DataCounts.size() > kOnBitsValue;
+}
+
+bool Spoilt(const DecodedReply& reply) {
+  return reply.status != StatusNone && !Unanswered(reply) && !ShowsOutlets(reply);
 }
 
 int64_t MaybeOnAfterReply(int64_t maybeOn, const DecodedReply& reply) {
-  return ShowsOutlets(reply) ? reply.DataCounts[kOnBitsValue] & kEveryOutlet : maybeOn;
+  if (ShowsOutlets(reply)) return reply.DataCounts[kOnBitsValue] & kEveryOutlet;
+  return Spoilt(reply) ? kEveryOutlet : maybeOn;
 }
 
 int64_t OutletsToSwitchOff(int64_t maybeOn, int64_t lightMask) { return maybeOn & ~lightMask & kEveryOutlet; }
@@ -47,9 +52,13 @@ bool Unanswered(const DecodedReply& reply) {
   return reply.status == StatusNoConnection || reply.status == StatusNoResponse || reply.status == StatusEchoMismatch;
 }
 
-bool SilentOnTheBus(const DecodedReply& reply) { return reply.status == StatusNoResponse; }
+bool ReachedTheBus(const DecodedReply& reply) {
+  return reply.status != StatusNone && reply.status != StatusNoConnection && reply.status != StatusEchoMismatch;
+}
 
-bool StatusKnownAfter(bool known, const DecodedReply& reply) { return known || ShowsOutlets(reply); }
+bool StatusKnownAfter(bool known, const DecodedReply& reply) {
+  return ShowsOutlets(reply) || (known && !Spoilt(reply));
+}
 
 OutletPlan WithinSchedule(const OutletPlan& plan, int64_t lightMask) {
   OutletPlan within = plan;

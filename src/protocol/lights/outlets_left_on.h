@@ -17,10 +17,15 @@ inline constexpr int64_t kOutlets4to6 = 0b111000;
 // spoilt one (noise on the line, a status byte alone) shows nothing of them.
 bool ShowsOutlets(const DecodedReply& reply);
 
+// A reply frame came back that shows nothing of the outlets: the controller
+// is there, and what it has on is unknown.
+bool Spoilt(const DecodedReply& reply);
+
 // The outlets the controller may have on. An outlet joins when a switch frame
 // sent it on or a good status reply shows it on, and leaves only when a good
 // status reply shows it off: a frame that switches it off can be lost, or the
-// controller may not act on it. Any other reply leaves the set as it was.
+// controller may not act on it. After a spoilt reply any outlet may be on;
+// silence and a lost question leave the set as it was.
 int64_t MaybeOnAfterReply(int64_t maybeOn, const DecodedReply& reply);
 
 // Outlets that may be on and that no pulse drives any more: every reading
@@ -43,13 +48,14 @@ bool OnlyAsking(int64_t lightMask, int64_t maybeOn, bool statusKnown);
 // answered it. A spoilt reply came from a controller that is there.
 bool Unanswered(const DecodedReply& reply);
 
-// The question went out on the bus and nothing answered it: as on a bus
-// without a controller, the close asks no more. A question that got no echo
-// never reached the bus and is asked again on the reopened port.
-bool SilentOnTheBus(const DecodedReply& reply);
+// The question went out on the bus, whatever came back: silence or a spoilt
+// reply ends the close's question as a good reply does. A question that got
+// no echo never reached the bus and is asked again on the reopened port.
+bool ReachedTheBus(const DecodedReply& reply);
 
-// Only a reply that shows the controller's outlets settles what is on: a
-// spoilt one or silence (a loose cable, say) leaves the next reading to ask.
+// Only a reply that shows the controller's outlets settles what is on, until
+// a spoilt one makes it unknown again; silence (a loose cable, say) changes
+// nothing, and while unknown the next reading asks.
 bool StatusKnownAfter(bool known, const DecodedReply& reply);
 
 // The outlets as each switch frame is to carry them: an outlet out of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "protocol/link/addresses.h"
 #include "protocol/link/block_unpack.h"
 #include "protocol/link/status_codes.h"
 
@@ -61,6 +62,11 @@ bool PlainValues(ReplyArray& counts, std::string_view payload) {
   }
 }
 
+// The light controller answers with a status byte alone, its on-bits or its
+// ramp status: a payload of any other length is none of its replies, however
+// a monitor's of that length would read.
+bool LightControllerLength(size_t length) { return length == 1 || length == 2 || length == 10; }
+
 }  // namespace
 
 bool IsNewFormat(uint8_t statusByte, size_t payloadLength) {
@@ -81,6 +87,10 @@ DecodedReply DecodeReply(int64_t unit, int64_t row, std::string_view payload) {
   const size_t length = payload.size();
   const uint8_t s = length > 0 ? Byte(payload, 0) : 0;
   DecodedReply reply{.unit = unit, .row = row, .decoded = true};
+  if (unit == kLightControllerAddress && !LightControllerLength(length)) {
+    reply.status = StatusBadLength;
+    return reply;
+  }
   if (IsNewFormat(s, length) && (s & 0x02)) {
     reply.typedData = true;
     WalkBlocks(reply, payload);

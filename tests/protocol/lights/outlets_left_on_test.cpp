@@ -29,6 +29,8 @@ void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 
 class MaybeOnTest : public ::testing::TestWithParam<ReplyCase> {};
 
+// A good reply shows what is on; a spoilt one comes from a controller that is
+// there, with any outlet perhaps on; a lost question or silence tells nothing.
 TEST_P(MaybeOnTest, OnlyAGoodStatusReplyTellsWhichOutletsAreOn) {
   EXPECT_EQ(MaybeOnAfterReply(0b001001, GetParam().reply), GetParam().maybeOn);
 }
@@ -43,8 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 0b000100},
                       ReplyCase{"NoConnection", StatusReply(StatusNoConnection, {}), 0b001001},
                       ReplyCase{"NoAnswerAfterTheEcho", StatusReply(StatusNoResponse, {}), 0b001001},
-                      ReplyCase{"StatusByteAlone", StatusReply(StatusPowerOnReset, {}), 0b001001},
-                      ReplyCase{"GarbledReply", StatusReply(StatusBadChecksum, {}), 0b001001},
+                      ReplyCase{"WrongEcho", StatusReply(StatusEchoMismatch, {}), 0b001001},
+                      ReplyCase{"StatusByteAlone", StatusReply(StatusPowerOnReset, {}), 0b111111},
+                      ReplyCase{"GarbledReply", StatusReply(StatusBadChecksum, {}), 0b111111},
+                      ReplyCase{"NoneOfTheControllersLengths", StatusReply(StatusBadLength, {}), 0b111111},
+                      ReplyCase{"GoodWithoutTheOnBits", StatusReply(StatusGood, {0}), 0b111111},
                       ReplyCase{"GoodReplyWithTheLightFlag", StatusReply(StatusGoodLightOn, {1, 0b000001}), 0b000001}),
     krv::testing::ParamName());
 
@@ -78,8 +83,9 @@ struct KnownCase {
   const char* name;
   int64_t status;
   bool known;       // the question is settled
+  bool staysKnown;  // a settled question stays settled
   bool unanswered;  // no reply frame came back: a bus without a controller notices nothing
-  bool silent;      // it went out on the bus and nothing answered: the close asks no more
+  bool reached;     // it went out on the bus: the close asks no more
 };
 
 void PrintTo(const KnownCase& c, std::ostream* os) { *os << c.name; }
@@ -87,29 +93,30 @@ void PrintTo(const KnownCase& c, std::ostream* os) { *os << c.name; }
 class StatusKnownTest : public ::testing::TestWithParam<KnownCase> {};
 
 // Only a reply that shows the outlets settles the question; a spoilt reply
-// came from a controller that is there, and silence may be a loose cable.
+// came from a controller that is there and makes it open again, and silence
+// may be a loose cable.
 TEST_P(StatusKnownTest, OnlyAReplyThatShowsTheOutletsSettlesIt) {
   const KnownCase& c = GetParam();
   const DecodedReply reply = StatusReply(c.status, c.known ? ReplyArray{1, 0} : ReplyArray{});
   EXPECT_EQ(StatusKnownAfter(false, reply), c.known);
-  EXPECT_TRUE(StatusKnownAfter(true, reply)) << "known stays known";
+  EXPECT_EQ(StatusKnownAfter(true, reply), c.staysKnown);
   EXPECT_EQ(Unanswered(reply), c.unanswered);
-  EXPECT_EQ(SilentOnTheBus(reply), c.silent);
+  EXPECT_EQ(ReachedTheBus(reply), c.reached);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusKnownTest,
-    ::testing::Values(KnownCase{"GoodReply", StatusGood, true, false, false},
-                      KnownCase{"GoodReplyWithTheLightFlag", StatusGoodLightOff, true, false, false},
-                      KnownCase{"SilenceBehindTheInterfaceUnit", StatusNoResponse, false, true, true},
-                      KnownCase{"BadChecksum", StatusBadChecksum, false, false, false},
-                      KnownCase{"WrongAddress", StatusBadAddress, false, false, false},
-                      KnownCase{"WrongStartByte", StatusBadStart, false, false, false},
-                      KnownCase{"UnexpectedLength", StatusBadLength, false, false, false},
-                      KnownCase{"StatusByteAlone", StatusPowerOnReset, false, false, false},
-                      KnownCase{"OtherStatusByteAlone", StatusOnlyOther, false, false, false},
-                      KnownCase{"NoEcho", StatusNoConnection, false, true, false},
-                      KnownCase{"WrongEcho", StatusEchoMismatch, false, true, false}),
+    ::testing::Values(KnownCase{"GoodReply", StatusGood, true, true, false, true},
+                      KnownCase{"GoodReplyWithTheLightFlag", StatusGoodLightOff, true, true, false, true},
+                      KnownCase{"SilenceBehindTheInterfaceUnit", StatusNoResponse, false, true, true, true},
+                      KnownCase{"BadChecksum", StatusBadChecksum, false, false, false, true},
+                      KnownCase{"WrongAddress", StatusBadAddress, false, false, false, true},
+                      KnownCase{"WrongStartByte", StatusBadStart, false, false, false, true},
+                      KnownCase{"UnexpectedLength", StatusBadLength, false, false, false, true},
+                      KnownCase{"StatusByteAlone", StatusPowerOnReset, false, false, false, true},
+                      KnownCase{"OtherStatusByteAlone", StatusOnlyOther, false, false, false, true},
+                      KnownCase{"NoEcho", StatusNoConnection, false, true, true, false},
+                      KnownCase{"WrongEcho", StatusEchoMismatch, false, true, true, false}),
     krv::testing::ParamName());
 
 // A good reply without its on-bits byte shows nothing.

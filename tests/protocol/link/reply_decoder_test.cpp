@@ -302,6 +302,34 @@ TEST(DecodedReplyValue, CarriesUnitRowStatusAndOnlyTheArraysTheReplyFilled) {
   EXPECT_TRUE(typed.DataCounts.empty());
 }
 
+// The light controller has three replies: a status byte alone, its on-bits,
+// its ramp status. A payload of another length from it is none of them, even
+// one that a monitor's counts or levels would fill, typed blocks included.
+TEST(LightControllerReply, OnlyItsOwnLengthsAreDecoded) {
+  const std::string counts = Hex("00") + Repeat(Hex("00 01"), 32);
+  const struct {
+    const char* name;
+    std::string payload;
+    int64_t status;
+    ReplyArray values;
+  } cases[] = {
+      {"status byte alone", Hex("F1"), StatusPowerOnReset, {}},
+      {"on-bits", Hex("00 11"), StatusGood, {1, 0x11}},
+      {"ramp status", Hex("00 11 01 02 03 04 05 06 07 08"), StatusGood, {9, 0x11, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {"levels length", Repeat(Hex("01"), 33), StatusBadLength, {}},
+      {"counts length", counts, StatusBadLength, {}},
+      {"typed blocks", Enhanced(0xB2, {{7, Body(32, {{0, "19"}})}}), StatusBadLength, {}},
+      {"empty", "", StatusBadLength, {}},
+  };
+  for (const auto& c : cases) {
+    const DecodedReply reply = DecodeReply(kLightControllerAddress, 253, c.payload);
+    EXPECT_EQ(reply.status, c.status) << c.name;
+    EXPECT_EQ(reply.DataCounts, c.values) << c.name;
+    EXPECT_FALSE(reply.typedData) << c.name;
+  }
+  EXPECT_EQ(DecodeReply(2, kRow, counts).status, StatusGood) << "a monitor's counts";
+}
+
 // A failed exchange leaves its status and nothing else in the row.
 TEST(DecodedReplyValue, FailedReplyStoresOnlyItsStatus) {
   DataRows rows;
