@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/screens/status_colors.h"
 #include "e2e/program_rig.h"
@@ -222,6 +226,42 @@ TEST_F(WindowEndToEnd, ScheduleEditedOnTheLightsPageReachesTheControllerAndTheSe
       << settings;
   EXPECT_NE(settings.find("RampRapidSelect: Ramp\r\n"), std::string::npos) << settings;
   EXPECT_NE(settings.find("Intensity: 10000 9750 10000 "), std::string::npos) << settings;
+}
+
+// A start that finds the copy an unfinished save left: the window shows
+// "Settings save did not end" after the port search's own text, and keeps it
+// until the next reading's start clears the banner.
+TEST_F(WindowEndToEnd, ASaveThatDidNotEndIsShownAfterThePortSearch) {
+  bus.AddUnits(1, 1, {.kind = sim::UnitKind::Plain, .newFormat = true});
+  std::filesystem::create_directory(folder.path() / "KRVSystem3Data");
+  std::ofstream(folder.path() / "KRVSystem3 Settings.txt.before-save") << "Update Interval: 600\r\n";
+  ASSERT_TRUE(StartProgram("Update Interval: 10\r\nComm Port: ZentravikHOBX\r\n"));
+  const std::string notice = "Settings save did not end";
+  const ui::Label& banner = w().Get<ui::Label>("ErrorBanner");
+
+  std::vector<std::string> shown{banner.Text()};
+  const auto sample = [&] {
+    if (banner.Text() != shown.back()) shown.push_back(banner.Text());
+    return banner.Text() == notice;
+  };
+  ASSERT_TRUE(RunUntil(sample, 15000)) << ::testing::PrintToString(shown);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Port Search"), shown.end()) << ::testing::PrintToString(shown);
+  ASSERT_TRUE(NextTicks());
+  const QImage image = Screenshot("window_unfinished_save");
+  const ui::Rect r = banner.Bounds();
+  int redInk = 0;
+  for (int y = r.top; y < r.top + r.height; ++y) {
+    for (int x = r.left; x < r.left + r.width; ++x) {
+      const QColor ink = image.pixelColor(x, y);
+      redInk += ink.red() > 150 && ink.green() < 100 && ink.blue() < 100 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(redInk, 20) << "the banner's red text is drawn";
+
+  const int64_t reading = w().schedule.ReadingIndex;
+  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex > reading || banner.Text() != notice; }, 15000));
+  EXPECT_GT(w().schedule.ReadingIndex, reading) << "the notice went before the reading: " << banner.Text();
+  EXPECT_TRUE(RunUntil([&] { return banner.Text() != notice; }, 5000)) << "the reading's start clears it";
 }
 
 }  // namespace

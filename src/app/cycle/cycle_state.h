@@ -45,6 +45,9 @@ struct CycleState {
   bool MouseGoUp = false;
   std::string DebugString;
   std::string ErrorTextNext;
+  // A fault found at start-up that the banner shows after the port search's
+  // own text, which would otherwise write over it before it is seen.
+  std::string ErrorTextNotice;
   int64_t FaultLogCount = 0;
 
   // The program was asked to end (Quit confirmed, or a stop from the system).

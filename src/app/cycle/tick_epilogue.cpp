@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "app/cycle/held_step.h"
 #include "app/cycle/timer_tick.h"
@@ -36,9 +38,15 @@ void MainWindow::TickEpilogue(const TimerTick& tick) {
 }
 
 // A shown text stands for more than 75 ticks before another replaces it; an
-// empty banner takes a new text at once.
+// empty banner takes a new text at once. A notice of the start-up comes next
+// once the port search has ended and its text is shown, and stays until a
+// text of its own replaces it, as the next reading's start does.
 void MainWindow::ShowErrorBanner() {
   ui::Label& banner = controls.ErrorBanner;
+  if (!cycle.ErrorTextNotice.empty() && !exchange.SerialPortChange &&
+      EqualsIgnoringCase(banner.Text(), cycle.ErrorTextNext)) {
+    cycle.ErrorTextNext = std::exchange(cycle.ErrorTextNotice, std::string());
+  }
   if (EqualsIgnoringCase(banner.Text(), cycle.ErrorTextNext)) return;
   if (std::abs(cycle.TicksEntry - cycle.Timer.TicksError) <= kBannerStandTicks && !banner.Text().empty()) return;
   cycle.Timer.TicksError = cycle.TicksEntry;

@@ -108,7 +108,7 @@ void ReportUnfinishedSave(MainWindow& w, const platform::Path& file) {
   const std::optional<platform::Path> copy = w.Platform().files.UnfinishedReplace(file);
   if (!copy) return;
   w.WriteFaultLog("Prefs: A save did not end; the text before it is kept in: " + copy->string());
-  w.cycle.ErrorTextNext = "Settings save did not end";
+  w.cycle.ErrorTextNotice = "Settings save did not end";
 }
 
 }  // namespace

@@ -471,7 +471,7 @@ TEST_F(SettingsFileTest, AStartAfterASaveThatDidNotEndNamesItsCopy) {
 
     EXPECT_EQ(PrefsEntries(), "Prefs: A save did not end; the text before it is kept in: " +
                                   CopyOf(Path()).string() + "\r\n");
-    EXPECT_EQ(w().cycle.ErrorTextNext, "Settings save did not end");
+    EXPECT_EQ(w().cycle.ErrorTextNotice, "Settings save did not end");
     EXPECT_EQ(w().settings.UpdateInt, c.intervalRead);
     EXPECT_EQ(ReadAll(CopyOf(Path())), valid);
   }
