@@ -18,7 +18,8 @@
 namespace krv::platform {
 
 void PrintTo(ReplaceResult result, std::ostream* os) {
-  constexpr const char* kNames[] = {"Replaced", "WriteProtected", "CopyStands", "Failed"};
+  constexpr const char* kNames[] = {"Replaced", "ReplacedWithoutCopy", "WriteProtected", "CopyStands",
+                                    "Failed",   "FailedCopyKept",      "PartlyWritten"};
   *os << kNames[static_cast<int>(result)];
 }
 
