@@ -32,9 +32,9 @@ bool Overwrite(int fd, std::string_view bytes) {
          ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
 }
 
-// No copy can stand beside the file: its one write goes over the old text. A
-// crash before the sync may leave the new text's start over the old text's
-// rest, which the settings reader reads line by line.
+// No copy can stand beside the file: one write goes over the old text. A
+// crash before the sync may leave the new text's start over the rest of the
+// old, with nothing to put the old text back from.
 ReplaceResult WriteWithoutCopy(int fd, const Path& file, std::string_view bytes, const ReplaceWatch& watch) {
   if (!Overwrite(fd, bytes)) return ReplaceResult::PartlyWritten;
   if (watch) watch(ReplaceStep::TextWritten, file);
