@@ -15,10 +15,13 @@ enum class ReadStatus { Ok, Missing, Failed };
 
 // What became of a replace.
 enum class ReplaceResult {
-  Replaced,        // the file holds the new text
-  WriteProtected,  // the file stands and this user may not write it: it is left as it is
-  CopyStands,      // a replace that did not end left its copy (UnfinishedReplace): both are left as they are
-  Failed,          // the file holds its old text, or the copy beside it does
+  Replaced,             // the file holds the new text
+  ReplacedWithoutCopy,  // the file holds the new text, written in place: its folder takes no copy
+  WriteProtected,       // the file stands and this user may not write it, or it has no write bit: it is left as it is
+  CopyStands,           // a copy of the old text stands beside the file (UnfinishedReplace): both are left as they are
+  Failed,               // the file holds its old text
+  FailedCopyKept,       // the file may hold part of the new text; its old text is in the copy beside it
+  PartlyWritten,        // written in place without a copy, the file may hold part of the new text
 };
 
 // The moments of a replace at which a test looks at the files it made, or
@@ -56,13 +59,16 @@ class FileSystem {
   virtual AppendResult AppendFile(const Path& file, std::string_view bytes, bool sync) = 0;
   // Replaces the file's text and nothing else. A symbolic link stays: the file
   // it points to takes the text. Where a new file can have all that the old
-  // one had (owner, group, access control list, no other hard link), the bytes
-  // go to a synced temporary file, made new and private in the same folder,
-  // which takes those and the old permission bits before the bytes, and is
-  // then renamed over the old file. Otherwise the file is written in place,
-  // after a synced copy of its old text is put beside it; the copy goes once
-  // the new text is synced, or once the old text is back after a failure. A
-  // replaced file never has the set-id bits.
+  // one had (owner, group, extended attributes with the access control list,
+  // no other hard link), the bytes go to a synced temporary file, made new and
+  // private in the same folder, which takes those and the old permission bits
+  // before the bytes, and is then renamed over the old file. Otherwise the
+  // file is written in place, after a synced copy of its old text is put
+  // beside it; the copy goes once the new text is synced, or once the old
+  // text is back after a failure. Where the folder takes neither a new file
+  // nor a copy, the bytes go over the old ones in one write, cut to length and
+  // synced. A replaced file never has the set-id bits. A file without any
+  // write bit is left as it is, whoever replaces it.
   virtual ReplaceResult ReplaceFile(const Path& file, std::string_view bytes) = 0;
   // The copy a replace of the file that did not end left beside it, if one stands.
   virtual std::optional<Path> UnfinishedReplace(const Path& file) = 0;

@@ -55,15 +55,16 @@ int CreateTemporary(const Path& file, mode_t mode, Path& temp) {
 // Writes the bytes to a new file that then takes the old one's place. Made
 // readable by this user alone, it takes the old file's identity before any
 // byte, so a private text is never readable by others, not through a
-// descriptor opened early either. None when it cannot have that identity: it
-// is gone then, and nothing was written.
+// descriptor opened early either. None when the folder takes no new file, or
+// the new file cannot have that identity: it is gone then, and nothing was
+// written.
 std::optional<ReplaceResult> ReplaceByNewFile(const Path& file, const FileIdentity* old, std::string_view bytes,
                                               const ReplaceWatch& watch) {
   constexpr mode_t kNewFileMode = 0644;
   constexpr mode_t kPrivate = 0600;
   Path temp;
   Fd fd(CreateTemporary(file, old ? kPrivate : kNewFileMode, temp));
-  if (fd.get() < 0) return ReplaceResult::Failed;
+  if (fd.get() < 0) return errno == EACCES ? std::nullopt : std::optional(ReplaceResult::Failed);
   if (watch) watch(ReplaceStep::TemporaryMade, temp);
   if (old && !GiveIdentity(fd.get(), *old)) {
     ::unlink(temp.c_str());
@@ -97,8 +98,12 @@ ReplaceResult PosixFileSystem::ReplaceFile(const Path& link, std::string_view by
   if (UnfinishedReplace(file)) return ReplaceResult::CopyStands;
   struct stat old {};
   if (::stat(file.c_str(), &old) != 0) {
-    return errno == ENOENT ? *ReplaceByNewFile(file, nullptr, bytes, watch_) : ReplaceResult::Failed;
+    if (errno != ENOENT) return ReplaceResult::Failed;
+    return ReplaceByNewFile(file, nullptr, bytes, watch_).value_or(ReplaceResult::Failed);
   }
+  // A file without any write bit is kept from every user: root, whose
+  // privilege passes the check below, leaves it too.
+  if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return ReplaceResult::WriteProtected;
   // The rename needs only the folder's permission; the file's own must hold as
   // well. Judged with the effective ids and capabilities, as a write would be.
   if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
@@ -108,7 +113,7 @@ ReplaceResult PosixFileSystem::ReplaceFile(const Path& link, std::string_view by
   if (const auto identity = otherNames ? std::nullopt : IdentityOf(file, old)) {
     if (const auto replaced = ReplaceByNewFile(file, &*identity, bytes, watch_)) return *replaced;
   }
-  return RewriteInPlace(file, CopyBeside(file), bytes, watch_) ? ReplaceResult::Replaced : ReplaceResult::Failed;
+  return RewriteInPlace(file, CopyBeside(file), bytes, watch_);
 }
 
 }  // namespace krv::platform

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -18,7 +20,8 @@
 namespace krv::platform {
 
 void PrintTo(ReplaceResult result, std::ostream* os) {
-  constexpr const char* kNames[] = {"Replaced", "WriteProtected", "CopyStands", "Failed"};
+  constexpr const char* kNames[] = {"Replaced", "ReplacedWithoutCopy", "WriteProtected", "CopyStands",
+                                    "Failed",   "FailedCopyKept",      "PartlyWritten"};
   *os << kNames[static_cast<int>(result)];
 }
 
@@ -241,12 +244,13 @@ struct stat StatOf(const Path& file) {
 
 mode_t ModeOf(const Path& file) { return StatOf(file).st_mode & 07777; }
 
-// An old file with a mode, and what a save by its owner (not root) makes of it.
+// An old file with a mode, and what a save by its owner makes of it.
 struct ModeCase {
   const char* name;
   mode_t mode;
   ReplaceResult result;
-  const char* text;  // the file's text after the save
+  const char* text;     // the file's text after the save
+  bool byRoot = false;  // saved with root's rights, which pass over the mode
 };
 
 void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
@@ -255,9 +259,10 @@ class ReplaceKeepsTheMode : public ::testing::TestWithParam<ModeCase> {};
 
 // The new file takes the old one's mode: a private file stays private, a shared
 // one shared. One its owner may not write is left as it is, though the folder
-// would let the rename through.
+// would let the rename through; so is one without any write bit, by root too.
 TEST_P(ReplaceKeepsTheMode, OfTheFileItReplaces) {
   const ModeCase& c = GetParam();
+  if (c.byRoot && ::geteuid() != 0) GTEST_SKIP() << "only root has root's rights";
   TempFolder folder;
   PosixFileSystem files;
   const Path file = folder.path() / "settings.txt";
@@ -266,7 +271,8 @@ TEST_P(ReplaceKeepsTheMode, OfTheFileItReplaces) {
 
   ReplaceResult result = ReplaceResult::Failed;
   {
-    const PermissionChecks checks;
+    std::optional<PermissionChecks> checks;
+    if (!c.byRoot) checks.emplace();
     result = files.ReplaceFile(file, "new\r\n");
   }
 
@@ -282,15 +288,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"group may read 0640", 0640, ReplaceResult::Replaced, "new\r\n"},
                       ModeCase{"all may write 0666", 0666, ReplaceResult::Replaced, "new\r\n"},
                       ModeCase{"write-protected 0444", 0444, ReplaceResult::WriteProtected, "old\r\n"},
-                      ModeCase{"owner may only read 0400", 0400, ReplaceResult::WriteProtected, "old\r\n"}),
+                      ModeCase{"owner may only read 0400", 0400, ReplaceResult::WriteProtected, "old\r\n"},
+                      ModeCase{"root, owner may write 0644", 0644, ReplaceResult::Replaced, "new\r\n", true},
+                      ModeCase{"root, write-protected 0444", 0444, ReplaceResult::WriteProtected, "old\r\n", true},
+                      ModeCase{"root, no bit at all 0000", 0000, ReplaceResult::WriteProtected, "old\r\n", true}),
     krv::testing::ParamName());
+
+// A user and a group this process is not.
+constexpr uid_t kOtherUser = 12345;
+constexpr gid_t kOtherGroup = 23456;
 
 // Another user's file in this user's folder. Only root may give a file away.
 class ReplaceKeepsTheOwner : public ::testing::Test {
  protected:
-  static constexpr uid_t kOtherUser = 12345;
-  static constexpr gid_t kOtherGroup = 23456;
-
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     ASSERT_EQ(files.ReplaceFile(file, "old\r\n"), ReplaceResult::Replaced);
@@ -334,6 +344,72 @@ TEST_F(ReplaceKeepsTheOwner, AndGroupWhenTheFileIsWrittenInPlace) {
   EXPECT_EQ(StatOf(file).st_gid, ::getegid());
   EXPECT_EQ(ModeOf(file), 0666u);
   EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"settings.txt"}));
+}
+
+// A folder this user may not write takes neither a temporary file nor a copy
+// (the program installed in a shared folder): the file itself takes the new
+// text in one write, cut to its length and synced. A write cut short leaves
+// the new text's start over the rest of the old.
+TEST(PosixFileSystem, ReplaceInAFolderThatTakesNoNewFileWritesTheFileWithoutACopy) {
+  struct Case {
+    const char* name;
+    std::string text;
+    rlim_t room;  // the file size past which writes fail; 0: no limit
+    ReplaceResult result;
+    std::string left;  // the file's text after the save
+  };
+  const std::string old = "the old text\r\n";
+  const Case cases[] = {
+      {"longer text", "a longer new text\r\n", 0, ReplaceResult::ReplacedWithoutCopy, "a longer new text\r\n"},
+      {"shorter text", "new\r\n", 0, ReplaceResult::ReplacedWithoutCopy, "new\r\n"},
+      {"write cut short", "THE NEW TEXT\r\n", 4, ReplaceResult::PartlyWritten, "THE old text\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    PosixFileSystem files;
+    const Path file = folder.path() / "settings.txt";
+    ASSERT_EQ(files.ReplaceFile(file, old), ReplaceResult::Replaced);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+
+    ReplaceResult result = ReplaceResult::Failed;
+    {
+      const PermissionChecks checks;
+      std::optional<FileSizeLimit> limit;
+      if (c.room != 0) limit.emplace(c.room);
+      result = files.ReplaceFile(file, c.text);
+    }
+
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(ReadAll(file), c.left);
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"settings.txt"}));
+  }
+}
+
+// A copy that another save puts beside the file after this save looked for
+// one is left alone, as one that stood before: it may hold the only good text.
+TEST(PosixFileSystem, ReplaceLeavesACopyMadeBesideTheFileWhileItRuns) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give the file a group the save cannot give a new one";
+  TempFolder folder;
+  const Path file = folder.path() / "settings.txt";
+  const Path copy = folder.path() / "settings.txt.before-save";
+  std::ofstream(file) << "old\r\n";
+  // Without root's rights the save cannot give a new file this group: it writes in place.
+  ASSERT_EQ(::chown(file.c_str(), ::geteuid(), kOtherGroup), 0);
+  PosixFileSystem files([&](ReplaceStep step, const Path&) {
+    if (step == ReplaceStep::TemporaryMade) std::ofstream(copy) << "another save's copy\r\n";
+  });
+
+  ReplaceResult result = ReplaceResult::Failed;
+  {
+    const PermissionChecks checks;
+    result = files.ReplaceFile(file, "new\r\n");
+  }
+
+  EXPECT_EQ(result, ReplaceResult::CopyStands);
+  EXPECT_EQ(ReadAll(file), "old\r\n");
+  EXPECT_EQ(ReadAll(copy), "another save's copy\r\n");
+  EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"settings.txt", "settings.txt.before-save"}));
 }
 
 // A rename that fails, here over a folder that stands at the file's name,

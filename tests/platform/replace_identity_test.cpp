@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ constexpr uint16_t kRead = ACL_READ;
 constexpr uint16_t kReadWrite = ACL_READ | ACL_WRITE;
 
 constexpr const char* kAclName = "system.posix_acl_access";
+constexpr const char* kDefaultAclName = "system.posix_acl_default";
 
 // The list as the kernel stores it; the entries in its order: owner, named
 // users, group, named groups, mask, others.
@@ -78,27 +80,51 @@ std::vector<AclEntry> ListFor(const AclEntry& named, uint16_t groupPerm) {
   return entries;
 }
 
+using Attributes = std::map<std::string, std::string>;
+
 // What a file is to its users besides its text.
 struct Identity {
   uid_t owner;
   gid_t group;
   mode_t mode;
-  std::string acl;  // as stored; empty when the file has none
+  Attributes attributes;  // every extended attribute as stored, the access control list among them
   bool operator==(const Identity&) const = default;
 };
 
 void PrintTo(const Identity& i, std::ostream* os) {
-  *os << "owner " << i.owner << ", group " << i.group << ", mode 0" << std::oct << i.mode << std::dec << ", "
-      << (i.acl.empty() ? "no" : std::to_string(i.acl.size()) + "-byte") << " access control list";
+  *os << "owner " << i.owner << ", group " << i.group << ", mode 0" << std::oct << i.mode << std::dec;
+  for (const auto& [name, value] : i.attributes) *os << ", " << name << " (" << value.size() << " bytes)";
+}
+
+// All the file's extended attributes, as root sees them.
+Attributes AttributesOf(const std::filesystem::path& file) {
+  std::string names(4096, '\0');
+  const ssize_t size = ::listxattr(file.c_str(), names.data(), names.size());
+  EXPECT_GE(size, 0) << file;
+  names.resize(size > 0 ? static_cast<size_t>(size) : 0);
+  Attributes attributes;
+  for (size_t at = 0, end; (end = names.find('\0', at)) != std::string::npos; at = end + 1) {
+    const std::string name = names.substr(at, end - at);
+    std::string value(4096, '\0');
+    const ssize_t length = ::getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+    EXPECT_GE(length, 0) << name;
+    value.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    attributes.emplace(name, value);
+  }
+  return attributes;
 }
 
 Identity IdentityNow(const std::filesystem::path& file) {
   struct stat info {};
   EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-  std::string acl(1024, '\0');
-  const ssize_t size = ::getxattr(file.c_str(), kAclName, acl.data(), acl.size());
-  acl.resize(size > 0 ? static_cast<size_t>(size) : 0);
-  return {info.st_uid, info.st_gid, static_cast<mode_t>(info.st_mode & 07777), acl};
+  return {info.st_uid, info.st_gid, static_cast<mode_t>(info.st_mode & 07777), AttributesOf(file)};
+}
+
+// Sets an attribute as root; false where the file system keeps none of its kind.
+bool SetAttribute(const std::filesystem::path& file, const std::string& name, const std::string& value) {
+  if (::setxattr(file.c_str(), name.c_str(), value.data(), value.size(), 0) == 0) return true;
+  EXPECT_EQ(errno, ENOTSUP) << name;
+  return false;
 }
 
 // Who may read and who may write the file, found by trying it as each user.
@@ -132,6 +158,9 @@ struct IdentityCase {
   std::vector<AclEntry> acl = {};  // the whole list, which sets the mode's bits; none when empty
   gid_t folderGroup = 0;           // a set-group-id folder of this group; 0: a plain folder of the saver's
   bool secondLink = false;         // the file has another name in the folder
+  Attributes attributes = {};      // other extended attributes, set by root
+  // The folder's default list, which a new file made in it takes; none when empty.
+  std::vector<AclEntry> folderDefault = {};
 };
 
 void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
@@ -161,12 +190,14 @@ TEST_P(ReplaceKeepsTheIdentity, OfTheFileItSaves) {
   std::ofstream(file) << "old\r\n";
   ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
   ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
-  if (!c.acl.empty()) {
-    const std::string acl = AclBytes(c.acl);
-    if (::setxattr(file.c_str(), kAclName, acl.data(), acl.size(), 0) != 0 && errno == ENOTSUP)
-      GTEST_SKIP() << "the file system of " << folder.path() << " keeps no access control lists";
-    ASSERT_EQ(IdentityNow(file).acl, acl);
+  Attributes attributes = c.attributes;
+  if (!c.acl.empty()) attributes.emplace(kAclName, AclBytes(c.acl));
+  for (const auto& [name, value] : attributes) {
+    if (!SetAttribute(file, name, value)) GTEST_SKIP() << folder.path() << " keeps no attribute " << name;
   }
+  if (!c.folderDefault.empty() && !SetAttribute(folder.path(), kDefaultAclName, AclBytes(c.folderDefault)))
+    GTEST_SKIP() << folder.path() << " keeps no default access control list";
+  ASSERT_EQ(IdentityNow(file).attributes, attributes);
   if (c.secondLink) std::filesystem::create_hard_link(file, secondName);
   const Identity before = IdentityNow(file);
   const std::string accessBefore = AccessOf(file);
@@ -224,7 +255,37 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"root saves its set-user-id file 4644", kRoot, 0, 0, 04644},
         IdentityCase{"root saves its set-group-id file 2664", kRoot, 0, 0, 02664},
         IdentityCase{"root saves its set-id file 6755", kRoot, 0, 0, 06755},
-        IdentityCase{"own set-group-id file 2664", kSaver, kSaver.uid, kSaverGroup, 02664}),
+        IdentityCase{"own set-group-id file 2664", kSaver, kSaver.uid, kSaverGroup, 02664},
+        IdentityCase{.name = "own 0640 file with attributes of the user's",
+                     .saver = kSaver,
+                     .owner = kSaver.uid,
+                     .group = kSaverGroup,
+                     .mode = 0640,
+                     .attributes = {{"user.origin", "lab 3"}, {"user.empty", ""}}},
+        // Only root may set a security label: the saver writes the file in place.
+        IdentityCase{.name = "own 0640 file with a security label",
+                     .saver = kSaver,
+                     .owner = kSaver.uid,
+                     .group = kSaverGroup,
+                     .mode = 0640,
+                     .attributes = {{"security.krv", "kept"}, {"user.origin", "lab 3"}}},
+        IdentityCase{.name = "root saves another user's 0640 file with trusted and user attributes",
+                     .saver = kRoot,
+                     .owner = kOwner.uid,
+                     .group = kFileGroup,
+                     .mode = 0640,
+                     .attributes = {{"trusted.origin", "root's"}, {"user.origin", "lab 3"}}},
+        // The new file takes the folder's list, which lets the named user read once the mode is set.
+        IdentityCase{.name = "own 0640 file without a list, in a folder whose default list lets a named user read",
+                     .saver = kSaver,
+                     .owner = kSaver.uid,
+                     .group = kSaverGroup,
+                     .mode = 0640,
+                     .folderDefault = {{ACL_USER_OBJ, kReadWrite},
+                                       {ACL_USER, kRead, kNamedUser.uid},
+                                       {ACL_GROUP_OBJ, kRead},
+                                       {ACL_MASK, kRead},
+                                       {ACL_OTHER, kNone}}}),
     krv::testing::ParamName());
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace krv::testing {
 // Real files, with failures switched on by the test: while failWrites is set every
 // write (as on a full disk) and folder creation fails; while failReads is set
 // every read fails at once, and while failReadsAfterStart is set a read fails
-// after handing over the first half of what it read.
+// after handing over the first half of what it read. A replace calls watch at
+// each of its steps.
 class FaultyFileSystem final : public platform::FileSystem {
  public:
   bool FolderExists(const platform::Path& folder) override { return real_.FolderExists(folder); }
@@ -40,9 +41,12 @@ class FaultyFileSystem final : public platform::FileSystem {
   bool failReadsAfterStart = false;
   int writeCalls = 0;
   bool lastAppendSynced = false;
+  platform::ReplaceWatch watch;
 
  private:
-  platform::PosixFileSystem real_;
+  platform::PosixFileSystem real_{[this](platform::ReplaceStep step, const platform::Path& made) {
+    if (watch) watch(step, made);
+  }};
 };
 
 }  // namespace krv::testing

@@ -94,6 +94,8 @@ struct ScheduleState {
   bool SettingsWriteFailing = false;
   // The settings file stands but could not be read: this run never writes over it.
   bool SettingsFileKept = false;
+  // The settings file was saved in place without a copy, and the log said so.
+  bool SettingsWrittenWithoutCopy = false;
 };
 
 }  // namespace krv

@@ -17,6 +17,8 @@ constexpr const char* kSettingsFileName = "KRVSystem3 Settings.txt";
 struct Failure {
   std::string message;
   std::string logged;
+  // Logged even while saves keep failing: it says where the old text went.
+  bool alwaysLogged = false;
 };
 using Message = std::optional<Failure>;
 
@@ -82,12 +84,28 @@ Failure NotSaved(const std::string& why, const platform::Path& file) {
   return AtFile("Changes not saved", "Changes not saved, " + why + " file kept", file);
 }
 
+// The copy of the old text that a save left beside the file.
+platform::Path CopyLeft(MainWindow& w, const platform::Path& file) {
+  return w.Platform().files.UnfinishedReplace(file).value_or(file);
+}
+
+// A file whose folder takes neither a new file nor a copy is saved without
+// the old text kept anywhere while it is written; the log says so once a run.
+void NoteWrittenWithoutCopy(MainWindow& w, const platform::Path& file) {
+  if (w.schedule.SettingsWrittenWithoutCopy) return;
+  w.schedule.SettingsWrittenWithoutCopy = true;
+  w.WriteFaultLog("Prefs: No copy can be made beside this file, so saves write it in place without one: " +
+                  file.string());
+}
+
 Message WriteSettings(MainWindow& w, const platform::Path& file) {
   if (w.schedule.SettingsFileKept) return NotSaved("unread", file);
-  // A failed write leaves the previous text whole (or, written in place, its copy beside the file).
   const std::string text = prefs::FormatSettings(CurrentSettings(w));
   switch (w.Platform().files.ReplaceFile(file, text)) {
     case platform::ReplaceResult::Replaced:
+      return std::nullopt;
+    case platform::ReplaceResult::ReplacedWithoutCopy:
+      NoteWrittenWithoutCopy(w, file);
       return std::nullopt;
     case platform::ReplaceResult::WriteProtected:
       // Checked at every save: once the user makes the file writable the change goes in.
@@ -95,10 +113,20 @@ Message WriteSettings(MainWindow& w, const platform::Path& file) {
     case platform::ReplaceResult::CopyStands:
       // The copy may hold the only good text: saves wait until the user has seen to it.
       return AtFile("Changes not saved", "Changes not saved until this copy of an unfinished save is removed",
-                    w.Platform().files.UnfinishedReplace(file).value_or(file));
+                    CopyLeft(w, file));
+    case platform::ReplaceResult::FailedCopyKept: {
+      Failure failure = AtFile("Write stream exception", "Write stream exception; the text before the save is kept in",
+                               CopyLeft(w, file));
+      failure.alwaysLogged = true;
+      return failure;
+    }
+    case platform::ReplaceResult::PartlyWritten:
+      // The next save writes the whole text again; until then the reader takes what it can.
+      return AtFile("File write exception", "File write exception, the file may hold part of the new text", file);
     case platform::ReplaceResult::Failed:
       break;
   }
+  // The previous text is whole.
   return Plain("Write stream exception");
 }
 
@@ -129,7 +157,7 @@ void MainWindow::ReadWriteSettingFile(bool write) {
     }
     // A write that keeps failing is tried at every reading; logged each time, it
     // would use up the fault log's entries before the data files could report.
-    const bool lastingWriteFailure = write && failure && schedule.SettingsWriteFailing;
+    const bool lastingWriteFailure = write && failure && schedule.SettingsWriteFailing && !failure->alwaysLogged;
     if (write) schedule.SettingsWriteFailing = failure.has_value();
     if (failure) {
       if (!lastingWriteFailure) WriteFaultLog("Prefs: " + failure->logged);

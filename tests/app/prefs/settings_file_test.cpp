@@ -6,12 +6,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/prefs/data_kind_squares.h"
 #include "platform/files.h"
 #include "protocol/settings/settings_text.h"
 #include "support/as_user.h"
+#include "support/file_size_limit.h"
 #include "support/named_pipe.h"
 #include "support/param_name.h"
 #include "support/permission_checks.h"
@@ -352,11 +354,12 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadKeepsItsBytes) {
 }
 
 // A settings file of the user's with a mode, and whether a save by the user
-// (not root) goes through.
+// goes through.
 struct ModeCase {
   const char* name;
   std::filesystem::perms mode;
   bool saved;
+  bool byRoot = false;  // saved with root's rights, which pass over the mode
 };
 
 void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
@@ -367,14 +370,17 @@ class SettingsFileModeTest : public SettingsFileTest, public ::testing::WithPara
 };
 
 // A save keeps the file's mode: a private file stays private, and one the user
-// may not write keeps its bytes, the change pending and its banner shown at
-// every reading, the log saying so once.
+// may not write, or one without any write bit whoever saves, keeps its bytes,
+// the change pending and its banner shown at every reading, the log saying so
+// once.
 TEST_P(SettingsFileModeTest, ASaveKeepsTheFilesMode) {
   const ModeCase& c = GetParam();
+  if (c.byRoot && ::geteuid() != 0) GTEST_SKIP() << "only root has root's rights";
   const std::string valid = FileOfChangedSettings();
   std::filesystem::permissions(Path(), c.mode);
   std::filesystem::remove(f.folder.path() / "KRVSystem3Log.txt");
-  const testing::PermissionChecks checks;
+  std::optional<testing::PermissionChecks> checks;
+  if (!c.byRoot) checks.emplace();
 
   f.Restart();
   w().Event_Open();
@@ -396,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{"private 0600", std::filesystem::perms{0600}, true},
                       ModeCase{"group may write 0660", std::filesystem::perms{0660}, true},
                       ModeCase{"write-protected 0444", std::filesystem::perms{0444}, false},
-                      ModeCase{"owner may only read 0400", std::filesystem::perms{0400}, false}),
+                      ModeCase{"owner may only read 0400", std::filesystem::perms{0400}, false},
+                      ModeCase{"root, write-protected 0444", std::filesystem::perms{0444}, false, true}),
     testing::ParamName());
 
 // Unlike a file that could not be read, a write-protected file was read: its
@@ -504,6 +511,167 @@ TEST_F(SettingsFileTest, ACopyLeftBesideTheFileHoldsSavesUntilRemoved) {
   EXPECT_EQ(PrefsEntries(), "Prefs: A save did not end; the text before it is kept in: " + copy +
                                 "\r\nPrefs: Changes not saved until this copy of an unfinished save is removed: " +
                                 copy + "\r\n");
+}
+
+// A save in place that fails and cannot put the old text back leaves its copy
+// beside the file; the log names the copy at once, even while saves were
+// failing already, so that the user knows where the old text is.
+TEST_F(SettingsFileTest, AFailedSaveThatLeavesItsCopyNamesItAtOnce) {
+  const std::string valid = FileOfChangedSettings();
+  std::filesystem::create_hard_link(Path(), f.folder.path() / "second name.txt");  // so written in place
+  std::filesystem::remove(f.folder.path() / "KRVSystem3Log.txt");
+  std::filesystem::permissions(Path(), std::filesystem::perms{0444});
+  SaveAtAReading();
+  std::filesystem::permissions(Path(), std::filesystem::perms{0644});
+  // Room for all but the last byte of either text, and for the log's entries.
+  std::optional<testing::FileSizeLimit> full;
+  f.files.watch = [&](platform::ReplaceStep step, const platform::Path&) {
+    if (step == platform::ReplaceStep::CopyMade) full.emplace(valid.size() - 1);
+  };
+
+  w().settings.RandomSigma = 40;
+  SaveAtAReading();
+  full.reset();
+  f.files.watch = nullptr;
+
+  EXPECT_EQ(w().cycle.ErrorTextNext, "Write stream exception");
+  EXPECT_TRUE(w().schedule.SaveChanges);
+  EXPECT_EQ(ReadAll(CopyOf(Path())), valid);
+  SaveAtAReading();
+  EXPECT_EQ(w().cycle.ErrorTextNext, "Changes not saved");
+  EXPECT_EQ(PrefsEntries(), "Prefs: " + AtFile("Changes not saved, write-protected file kept") +
+                                "\r\nPrefs: Write stream exception; the text before the save is kept in: " +
+                                CopyOf(Path()).string() + "\r\n");
+}
+
+// The folder the user may not write, the file's folder: a save there can make
+// neither a new file nor a copy. The fault log stands already, as it does
+// where the program is installed for several users.
+class ClosedFolder {
+ public:
+  explicit ClosedFolder(const std::filesystem::path& folder) : folder_(folder) {
+    std::ofstream(folder / "KRVSystem3Log.txt", std::ios::trunc).flush();
+    std::filesystem::permissions(folder, std::filesystem::perms{0555});
+  }
+  ~ClosedFolder() { std::filesystem::permissions(folder_, std::filesystem::perms::owner_all); }
+  ClosedFolder(const ClosedFolder&) = delete;
+  ClosedFolder& operator=(const ClosedFolder&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// A file the user may write in a folder the user may not write (the program
+// installed in a shared folder) is written in place without a copy: no change
+// is lost, and the log says so once a run, naming the file.
+TEST_F(SettingsFileTest, AFileInAFolderTheUserMayNotWriteIsSavedWithoutACopy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give the file to another user";
+  struct Case {
+    const char* name;
+    uid_t owner;
+    std::filesystem::perms mode;
+  };
+  const Case cases[] = {
+      {"own 0644 file", ::geteuid(), std::filesystem::perms{0644}},
+      {"another user's 0664 file of the user's group", 12345, std::filesystem::perms{0664}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string valid = FileOfChangedSettings();
+    ASSERT_EQ(::chown(Path().c_str(), c.owner, ::getegid()), 0);
+    std::filesystem::permissions(Path(), c.mode);
+    {
+      const ClosedFolder closed(f.folder.path());
+      const testing::PermissionChecks checks;
+      f.Restart();
+      w().Event_Open();
+      for (int change = 0; change < 2; ++change) {
+        w().UpdIntText_MouseDown(w().Get<ui::Label>("UpdIntText"), 50, 0);
+        SaveAtAReading();
+        EXPECT_EQ(w().cycle.ErrorTextNext, "");
+        EXPECT_FALSE(w().schedule.SaveChanges);
+      }
+      w().Event_Close();
+    }
+
+    EXPECT_EQ(File(), Replaced(valid, "Update Interval: 600", "Update Interval: 900"));
+    EXPECT_EQ(PrefsEntries(),
+              "Prefs: " + AtFile("No copy can be made beside this file, so saves write it in place without one") +
+                  "\r\n");
+    EXPECT_FALSE(std::filesystem::exists(CopyOf(Path())));
+  }
+}
+
+// Such a save that the disk cuts short says so; the change stays pending, and
+// the next save writes the whole text.
+TEST_F(SettingsFileTest, ASaveWithoutACopyCutShortIsReportedAndTriedAgain) {
+  const std::string valid = FileOfChangedSettings();
+  const ClosedFolder closed(f.folder.path());
+  const testing::PermissionChecks checks;
+  w().settings.RandomSigma = 40;
+  {
+    const testing::FileSizeLimit limit(valid.size() / 2);  // room for the log's entry too
+    SaveAtAReading();
+  }
+  EXPECT_EQ(w().cycle.ErrorTextNext, "File write exception");
+  EXPECT_TRUE(w().schedule.SaveChanges);
+
+  SaveAtAReading();
+
+  EXPECT_EQ(File(), Replaced(valid, "RandomSigma: 70", "RandomSigma: 40"));
+  EXPECT_EQ(PrefsEntries(), "Prefs: " + AtFile("File write exception, the file may hold part of the new text") +
+                                "\r\nPrefs: " +
+                                AtFile("No copy can be made beside this file, so saves write it in place without one") +
+                                "\r\n");
+}
+
+// Such a save that the program or the machine stops in the middle leaves the
+// new text's start over the old text's rest. The next start reads it line by
+// line: a line that mixes both costs only its own setting, which keeps its
+// start value, and every other line is read.
+TEST_F(SettingsFileTest, ASaveWithoutACopyStoppedInTheMiddleCostsOnlyTheLinesItCannotUse) {
+  struct Case {
+    const char* name;
+    std::string cutBefore;  // the write ends where this part of the new text begins; empty: killed once written
+    std::function<std::string(const std::string& old, const std::string& saved)> kept;  // as written back
+  };
+  const Case cases[] = {
+      {"killed with the new text written, not yet synced", "",
+       [](const std::string&, const std::string& saved) { return saved; }},
+      {"cut short between the changed lines", "LightsOnTime:",
+       [](const std::string& old, const std::string&) { return WithIntervalStepped(old); }},
+      // "Update Interval: 7" of the new text and "00" of the old make an interval the program has not.
+      {"cut short inside a changed line", "20\r\nMonitor Min:",
+       [](const std::string& old, const std::string&) {
+         return Replaced(old, "Update Interval: 600", "Update Interval: 1800");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string old = FileOfChangedSettings();
+    const std::string saved = Replaced(WithIntervalStepped(old), "RandomSigma: 70", "RandomSigma: 40");
+    int status = 0;
+    {
+      const ClosedFolder closed(f.folder.path());
+      status = testing::InChild([&] {
+        const testing::PermissionChecks checks;
+        std::optional<testing::FileSizeLimit> limit;
+        if (!c.cutBefore.empty()) limit.emplace(saved.find(c.cutBefore));
+        platform::PosixFileSystem files([&](platform::ReplaceStep step, const platform::Path&) {
+          if (step == platform::ReplaceStep::TextWritten) ::raise(SIGKILL);
+        });
+        return static_cast<int>(files.ReplaceFile(Path(), saved));
+      });
+    }
+    ASSERT_EQ(status, c.cutBefore.empty() ? 128 + SIGKILL : static_cast<int>(platform::ReplaceResult::PartlyWritten));
+
+    Restart();
+    w().ReadWriteSettingFile(false);
+    w().ReadWriteSettingFile(true);
+
+    EXPECT_EQ(File(), c.kept(old, saved));
+    EXPECT_EQ(PrefsEntries(), "");
+  }
 }
 
 // One settings file kept for several systems: each system's file is a link to
