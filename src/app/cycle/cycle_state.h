@@ -58,10 +58,10 @@ struct CycleState {
   struct ClosingState {
     bool Requested = false;
     bool QuitAsked = false;
-    int64_t LastTicks = 0;  // platform ticks by which it quits whatever is left
-    bool StatusAsked = false;  // a status question went out on the bus and got silence or a spoilt reply
-    int64_t SwitchedOff = 0;        // outlets whose switch frame's echo came back
-    int64_t InFlightOff = 0;        // the outlets the frame in flight switches off
+    int64_t LastTicks = 0;     // platform ticks by which it quits whatever is left
+    bool StatusAsked = false;  // a status question went out on the bus: it is not asked again
+    int64_t SwitchedOff = 0;   // outlets whose switch frame's echo came back
+    int64_t InFlightOff = 0;   // the outlets the frame in flight switches off
     CloseExchange InFlight = CloseExchange::Earlier;
   } Closing;
 
