@@ -124,7 +124,10 @@ TEST_P(StopWithLightsLeftOn, TermAfterTheMatrixWasEmptiedSwitchesTheOutletsOff) 
       "LightsRepeatPeriod: 0 0 0 0 0 0 0 0\r\n"
       "LightsOnTime: " + std::to_string(platform::LocalSecondsFromFields(platform::SystemClock().Now()) / 10 * 10 - 600) +
       " 0 0 0 0 0 0 0\r\nLightsCheckMatrix: 100010000000000000000000000000000000000000000000\r\n"));
-  ASSERT_TRUE(run.WaitFor([&] { return run.bus.LightOnBits() == 0b010001 && !run.w().schedule.CollectingData; }));
+  // A reading done, with room for the clicks before the next one.
+  ASSERT_TRUE(run.WaitFor([&] {
+    return run.bus.LightOnBits() == 0b010001 && !run.w().schedule.CollectingData && run.w().cycle.Time2Go > 5;
+  }));
   const int64_t reading = run.w().schedule.ReadingIndex;
   run.bus.TakeFrames();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -239,13 +240,28 @@ TEST_F(WindowEndToEnd, ASaveThatDidNotEndIsShownAfterThePortSearch) {
   const std::string notice = "Settings save did not end";
   const ui::Label& banner = w().Get<ui::Label>("ErrorBanner");
 
-  std::vector<std::string> shown{banner.Text()};
-  const auto sample = [&] {
-    if (banner.Text() != shown.back()) shown.push_back(banner.Text());
-    return banner.Text() == notice;
+  // Every text the banner takes, with the reading under way at the tick that
+  // showed it, looked at right after each tick of the window's timer.
+  struct Shown {
+    std::string text;
+    int64_t reading;
   };
-  ASSERT_TRUE(RunUntil(sample, 15000)) << ::testing::PrintToString(shown);
-  EXPECT_NE(std::find(shown.begin(), shown.end(), "Port Search"), shown.end()) << ::testing::PrintToString(shown);
+  std::vector<Shown> shown{{banner.Text(), w().schedule.ReadingIndex}};
+  QObject::connect(widget->TimerOf(w().controls.MainTimer), &QTimer::timeout, widget, [&] {
+    if (banner.Text() != shown.back().text) shown.push_back({banner.Text(), w().schedule.ReadingIndex});
+  });
+  const auto texts = [&] {
+    std::vector<std::string> all;
+    for (const Shown& s : shown) all.push_back(s.text);
+    return ::testing::PrintToString(all);
+  };
+  const auto noticeAt = [&] {
+    return std::find_if(shown.begin(), shown.end(), [&](const Shown& s) { return s.text == notice; });
+  };
+
+  ASSERT_TRUE(RunUntil([&] { return noticeAt() != shown.end(); }, 15000)) << texts();
+  const auto portSearch = std::find_if(shown.begin(), shown.end(), [](const Shown& s) { return s.text == "Port Search"; });
+  EXPECT_LT(portSearch, noticeAt()) << texts();
   ASSERT_TRUE(NextTicks());
   const QImage image = Screenshot("window_unfinished_save");
   const ui::Rect r = banner.Bounds();
@@ -258,10 +274,9 @@ TEST_F(WindowEndToEnd, ASaveThatDidNotEndIsShownAfterThePortSearch) {
   }
   EXPECT_GT(redInk, 20) << "the banner's red text is drawn";
 
-  const int64_t reading = w().schedule.ReadingIndex;
-  ASSERT_TRUE(RunUntil([&] { return w().schedule.ReadingIndex > reading || banner.Text() != notice; }, 15000));
-  EXPECT_GT(w().schedule.ReadingIndex, reading) << "the notice went before the reading: " << banner.Text();
-  EXPECT_TRUE(RunUntil([&] { return banner.Text() != notice; }, 5000)) << "the reading's start clears it";
+  ASSERT_TRUE(RunUntil([&] { return shown.back().text != notice; }, 15000)) << "the reading's start clears it";
+  const int64_t shownAt = noticeAt()->reading;
+  EXPECT_GT(std::next(noticeAt())->reading, shownAt) << "the notice went before the next reading: " << texts();
 }
 
 }  // namespace
