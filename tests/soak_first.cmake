@@ -1,0 +1,1 @@
+set_tests_properties([=[Soak.AWeekOfReadingsLosesAndDoublesNoRow]=] PROPERTIES COST 1000000)
