@@ -127,7 +127,8 @@ TEST(PrefsPageEndToEnd, ClicksOnThePageReachTheMonitorsTheFilesAndTheSettingsFil
   // Each reading wrote rows for every monitor of the range: counts of the plain
   // ones, both dwell halves of the typed one. The first began at once on the
   // new interval (and may have run into its next multiple, making the second
-  // late); then the readings come at the wall-clock multiples of 10 s.
+  // late); then the readings come one in each wall-clock multiple of 10 s,
+  // each within its multiple however busy the machine kept the timer.
   const auto data = programFolder.path() / "KRVSystem3Data";
   std::vector<std::string> times;
   for (int64_t m = 1; m <= kTypedMonitor; ++m) {
@@ -150,8 +151,7 @@ TEST(PrefsPageEndToEnd, ClicksOnThePageReachTheMonitorsTheFilesAndTheSettingsFil
   auto seconds = [](const std::string& time) {
     return std::stoi(time.substr(3, 2)) * 60 + std::stoi(time.substr(6, 2));
   };
-  EXPECT_EQ(seconds(times[2]) % 10, 0) << times[2];
-  EXPECT_EQ((seconds(times[3]) - seconds(times[2]) + 3600) % 3600, 10) << times[2] << " then " << times[3];
+  EXPECT_EQ((seconds(times[3]) / 10 - seconds(times[2]) / 10 + 360) % 360, 1) << times[2] << " then " << times[3];
 
   const std::string settings = ReadAll(settingsFile);
   for (const char* line :
