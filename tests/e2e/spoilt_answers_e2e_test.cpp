@@ -79,25 +79,20 @@ TEST_P(SpoiltAnswers, EveryReadingSwitchesOffWhatNoPulseDrives) {
 
 // The matrix emptied, then Quit or a stop from the system before the next
 // reading: one question, then the frames, and every outlet is off.
-TEST_P(SpoiltAnswers, QuitAfterEmptyingAsksOnceAndSwitchesEveryOutletOff) {
-  SpoilEveryStatusAnswer();
-  SwitchOutlets1And5On();
-  EmptyOutlets1And5();
-  int64_t tookMs = 0;
-  EXPECT_EQ(Close([&] { ClickQuitTwice(); }, tookMs), (std::vector<std::string>{kLightStatus, kOff1to3, kOff4to6}));
-  EXPECT_EQ(bus.LightOnBits(), 0);
-  EXPECT_LE(tookMs, kCloseMs);
-}
-
-TEST_P(SpoiltAnswers, StopAfterEmptyingAsksOnceAndSwitchesEveryOutletOff) {
-  SpoilEveryStatusAnswer();
-  SwitchOutlets1And5On();
-  EmptyOutlets1And5();
-  int64_t tookMs = 0;
-  EXPECT_EQ(Close([&] { window.RequestClose(); }, tookMs),
-            (std::vector<std::string>{kLightStatus, kOff1to3, kOff4to6}));
-  EXPECT_EQ(bus.LightOnBits(), 0);
-  EXPECT_LE(tookMs, kCloseMs);
+TEST_P(SpoiltAnswers, CloseAfterEmptyingAsksOnceAndSwitchesEveryOutletOff) {
+  const std::vector<std::pair<const char*, std::function<void()>>> closes{
+      {"Quit", [&] { ClickQuitTwice(); }}, {"stop from the system", [&] { window.RequestClose(); }}};
+  for (const auto& [name, ask] : closes) {
+    SCOPED_TRACE(name);
+    SpoilEveryStatusAnswer();
+    SwitchOutlets1And5On();
+    EmptyOutlets1And5();
+    int64_t tookMs = 0;
+    EXPECT_EQ(Close(ask, tookMs), (std::vector<std::string>{kLightStatus, kOff1to3, kOff4to6}));
+    EXPECT_EQ(bus.LightOnBits(), 0);
+    EXPECT_LE(tookMs, kCloseMs);
+    ASSERT_TRUE(StartAgain());
+  }
 }
 
 // Nothing in use and nothing on: a Quit after a reading still asks once and
