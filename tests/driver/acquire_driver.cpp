@@ -1,7 +1,10 @@
 // Runs the acquisition core as the program does, with the real file writer, as
 // fast as it can: the simulated bus in process and a clock that moves on one
 // timer period per tick. Says "reading N" on stdout once reading N is on disk.
-// Usage: krv_acquire_driver <application folder> <run number>
+// After its given number of appends to files it says "stopped" and stops
+// itself, so a test can kill it at a chosen point of its work on any machine.
+// Usage: krv_acquire_driver <application folder> <run number> <appends>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +19,8 @@
 
 namespace {
 
+namespace platform = krv::platform;
+
 constexpr int64_t kMaxReadings = 100'000;
 
 void Say(const std::string& line) {
@@ -23,10 +28,39 @@ void Say(const std::string& line) {
   if (::write(STDOUT_FILENO, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::exit(2);
 }
 
+// The real files, stopping the process once the given number of appends is done.
+class StoppingFiles final : public platform::FileSystem {
+ public:
+  explicit StoppingFiles(int64_t appends) : appendsLeft_(appends) {}
+  bool FolderExists(const platform::Path& folder) override { return files_.FolderExists(folder); }
+  bool CreateFolder(const platform::Path& folder) override { return files_.CreateFolder(folder); }
+  platform::ReadStatus ReadFile(const platform::Path& file, const platform::TakeBytes& take) override {
+    return files_.ReadFile(file, take);
+  }
+  platform::AppendResult AppendFile(const platform::Path& file, std::string_view bytes, bool sync) override {
+    const platform::AppendResult result = files_.AppendFile(file, bytes, sync);
+    if (--appendsLeft_ == 0) {
+      Say("stopped");
+      ::raise(SIGSTOP);
+    }
+    return result;
+  }
+  platform::ReplaceResult ReplaceFile(const platform::Path& file, std::string_view bytes) override {
+    return files_.ReplaceFile(file, bytes);
+  }
+  std::optional<platform::Path> UnfinishedReplace(const platform::Path& file) override {
+    return files_.UnfinishedReplace(file);
+  }
+
+ private:
+  platform::PosixFileSystem files_;
+  int64_t appendsLeft_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
+  if (argc != 4) return 2;
   const krv::platform::Path folder = argv[1];
   const int run = std::atoi(argv[2]);
 
@@ -36,7 +70,7 @@ int main(int argc, char** argv) {
   krv::sim::SimPort port(bus);
   krv::testing::FakeClock clock;
   clock.SetLocal({2024, 3, 5 + run % 20, 0, 0, 30});
-  krv::platform::PosixFileSystem files;
+  StoppingFiles files(std::atoll(argv[3]));
   krv::testing::FakeShell shell;
   krv::MainWindow window(krv::PlatformServices{clock, port, files, shell, {folder}});
   window.Event_Open();

@@ -98,7 +98,8 @@ TEST(PosixFileSystem, OnlyRegularFilesAreReadOrAppendedTo) {
     EXPECT_EQ(ReadPieces(files, file, ReadStatus::Failed), "");
     EXPECT_EQ(files.AppendFile(file, "row\r\n", true), AppendResult::NoFile);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, NamedPipe::kRescueAfter)
+      << "it waited for the pipe's other end";
 }
 
 // A write that the disk cuts short leaves the file as it was, so that the caller
@@ -184,7 +185,8 @@ TEST(PosixFileSystem, ReplaceMakesItsTemporaryFileNewWhateverStandsAtItsName) {
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(files.ReplaceFile(file, "new\r\n"), ReplaceResult::Replaced);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, NamedPipe::kRescueAfter)
+      << "it waited for the pipe's other end";
     EXPECT_EQ(ReadAll(file), "new\r\n");
     EXPECT_EQ(ReadAll(other), "other\r\n");
     EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"other.txt", "settings.txt", "settings.txt.tmp"}));

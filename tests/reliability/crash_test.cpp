@@ -1,6 +1,8 @@
-// The acquisition program killed at random moments, again and again on the same
-// folder: its files hold whole rows only, earlier runs' rows stay as they were,
-// and every reading it said was done is there, once.
+// The acquisition program killed at random points of its work, again and again
+// on the same folder: its files hold whole rows only, earlier runs' rows stay as
+// they were, and every reading it said was done is there, once. The points are
+// counted in appends to files, not in time, so a slow machine kills it at the
+// same points as a fast one.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,13 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "platform/files.h"
 #include "reliability/row_groups.h"
@@ -26,37 +26,50 @@ namespace krv {
 namespace {
 
 constexpr int kRuns = 20;
+// A run is killed after a random number of appends, up to about three readings' worth.
+constexpr int64_t kMostAppends = 400;
 
-// Starts the driver with its stdout on a pipe, lets it run, kills it, and gives
-// the last reading it said was done (0 for none).
-int64_t RunAndKill(const std::filesystem::path& folder, int run, std::chrono::milliseconds lifetime) {
+// What the driver said before it was killed.
+struct Killed {
+  bool stopped = false;  // it reached its point and waited there for the kill
+  int64_t lastReading = 0;  // the last reading it said was done (0 for none)
+};
+
+// Starts the driver with its stdout on a pipe, waits until it stops after the
+// given number of appends, and kills it there.
+Killed RunAndKill(const std::filesystem::path& folder, int run, int64_t appends) {
+  Killed killed;
   int out[2];
-  if (pipe(out) != 0) return -1;
+  if (pipe(out) != 0) return killed;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string folderArg = folder.string(), runArg = std::to_string(run);
-  char* argv[] = {const_cast<char*>(KRV_ACQUIRE_DRIVER), folderArg.data(), runArg.data(), nullptr};
+  std::string folderArg = folder.string(), runArg = std::to_string(run), appendsArg = std::to_string(appends);
+  char* argv[] = {const_cast<char*>(KRV_ACQUIRE_DRIVER), folderArg.data(), runArg.data(), appendsArg.data(), nullptr};
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, KRV_ACQUIRE_DRIVER, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
     close(out[0]);
-    return -1;
+    return killed;
   }
-  std::this_thread::sleep_for(lifetime);
+
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; !said.ends_with("stopped\n") && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<size_t>(n));
+  }
+  close(out[0]);
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
 
-  std::string said;
-  char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
-  close(out[0]);
+  killed.stopped = said.ends_with("stopped\n");
   const size_t last = said.rfind("reading ");
-  return last == std::string::npos ? 0 : std::stoll(said.substr(last + 8));
+  if (last != std::string::npos) killed.lastReading = std::stoll(said.substr(last + 8));
+  return killed;
 }
 
 TEST(Crash, KilledAtRandomMomentsKeepsWholeRowsAndEveryFinishedReading) {
@@ -72,9 +85,9 @@ TEST(Crash, KilledAtRandomMomentsKeepsWholeRowsAndEveryFinishedReading) {
   int killsInsideAReading = 0;
 
   for (int run = 0; run < kRuns; ++run) {
-    const auto lifetime = std::chrono::milliseconds(100 + rng() % 1400);
-    const int64_t done = RunAndKill(app.path(), run, lifetime);
-    ASSERT_GE(done, 0) << "the driver did not start";
+    const Killed killed = RunAndKill(app.path(), run, 1 + rng() % kMostAppends);
+    ASSERT_TRUE(killed.stopped) << "run " << run << ": the driver ended before its point";
+    const int64_t done = killed.lastReading;
     readingsDone += done;
     if (!std::filesystem::exists(data)) continue;
     size_t fewest = SIZE_MAX, most = 0;

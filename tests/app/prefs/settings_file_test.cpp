@@ -275,7 +275,7 @@ TEST_F(SettingsFileTest, AHugeLineOrAPipeIsReadQuickly) {
     const std::shared_ptr<void> held = c.arrange(*this);
     const auto start = std::chrono::steady_clock::now();
     w().ReadWriteSettingFile(false);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, testing::NamedPipe::kRescueAfter) << "the read stalled";
     EXPECT_EQ(PrefsEntries(), c.logged.empty() ? "" : "Prefs: " + c.logged);
     EXPECT_EQ(w().settings.RandomSigma, c.sigma);
     EXPECT_EQ(w().settings.MonitorMin, c.monitorMin);
@@ -434,7 +434,8 @@ TEST_F(SettingsFileTest, APipeBesideTheFileHoldsNoSaveUp) {
   const auto start = std::chrono::steady_clock::now();
   RunChangingTheInterval();
 
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, testing::NamedPipe::kRescueAfter)
+      << "it waited for the pipe's other end";
   EXPECT_EQ(File(), WithIntervalStepped(valid));
   EXPECT_EQ(PrefsEntries(), "");
 }
