@@ -72,7 +72,7 @@ Killed RunAndKill(const std::filesystem::path& folder, int run, int64_t appends)
   return killed;
 }
 
-TEST(Crash, KilledAtRandomMomentsKeepsWholeRowsAndEveryFinishedReading) {
+TEST(Crash, KilledAtRandomPointsKeepsWholeRowsAndEveryFinishedReading) {
   testing::TempFolder app;
   platform::PosixFileSystem files;
   ASSERT_EQ(files.ReplaceFile(app.path() / "KRVSystem3 Settings.txt",
