@@ -16,10 +16,9 @@
 #include "platform/files.h"
 #include "support/fake_clock.h"
 #include "support/fake_shell.h"
+#include "support/faulty_file_system.h"
 
 namespace {
-
-namespace platform = krv::platform;
 
 constexpr int64_t kMaxReadings = 100'000;
 
@@ -27,35 +26,6 @@ void Say(const std::string& line) {
   const std::string text = line + "\n";
   if (::write(STDOUT_FILENO, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::exit(2);
 }
-
-// The real files, stopping the process once the given number of appends is done.
-class StoppingFiles final : public platform::FileSystem {
- public:
-  explicit StoppingFiles(int64_t appends) : appendsLeft_(appends) {}
-  bool FolderExists(const platform::Path& folder) override { return files_.FolderExists(folder); }
-  bool CreateFolder(const platform::Path& folder) override { return files_.CreateFolder(folder); }
-  platform::ReadStatus ReadFile(const platform::Path& file, const platform::TakeBytes& take) override {
-    return files_.ReadFile(file, take);
-  }
-  platform::AppendResult AppendFile(const platform::Path& file, std::string_view bytes, bool sync) override {
-    const platform::AppendResult result = files_.AppendFile(file, bytes, sync);
-    if (--appendsLeft_ == 0) {
-      Say("stopped");
-      ::raise(SIGSTOP);
-    }
-    return result;
-  }
-  platform::ReplaceResult ReplaceFile(const platform::Path& file, std::string_view bytes) override {
-    return files_.ReplaceFile(file, bytes);
-  }
-  std::optional<platform::Path> UnfinishedReplace(const platform::Path& file) override {
-    return files_.UnfinishedReplace(file);
-  }
-
- private:
-  platform::PosixFileSystem files_;
-  int64_t appendsLeft_;
-};
 
 }  // namespace
 
@@ -70,7 +40,13 @@ int main(int argc, char** argv) {
   krv::sim::SimPort port(bus);
   krv::testing::FakeClock clock;
   clock.SetLocal({2024, 3, 5 + run % 20, 0, 0, 30});
-  StoppingFiles files(std::atoll(argv[3]));
+  krv::testing::FaultyFileSystem files;
+  files.appended = [appendsLeft = std::atoll(argv[3])]() mutable {
+    if (--appendsLeft == 0) {
+      Say("stopped");
+      ::raise(SIGSTOP);
+    }
+  };
   krv::testing::FakeShell shell;
   krv::MainWindow window(krv::PlatformServices{clock, port, files, shell, {folder}});
   window.Event_Open();

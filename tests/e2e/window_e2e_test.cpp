@@ -247,7 +247,8 @@ TEST_F(WindowEndToEnd, ASaveThatDidNotEndIsShownAfterThePortSearch) {
     int64_t reading;
   };
   std::vector<Shown> shown{{banner.Text(), w().schedule.ReadingIndex}};
-  QObject::connect(widget->TimerOf(w().controls.MainTimer), &QTimer::timeout, widget, [&] {
+  const QObject watching;  // ends the watch with this test, before `shown` goes
+  QObject::connect(widget->TimerOf(w().controls.MainTimer), &QTimer::timeout, &watching, [&] {
     if (banner.Text() != shown.back().text) shown.push_back({banner.Text(), w().schedule.ReadingIndex});
   });
   const auto texts = [&] {

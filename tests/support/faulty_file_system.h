@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/files.h"
 
 namespace krv::testing {
@@ -8,7 +10,7 @@ namespace krv::testing {
 // write (as on a full disk) and folder creation fails; while failReads is set
 // every read fails at once, and while failReadsAfterStart is set a read fails
 // after handing over the first half of what it read. A replace calls watch at
-// each of its steps.
+// each of its steps; an append that reached the file calls appended.
 class FaultyFileSystem final : public platform::FileSystem {
  public:
   bool FolderExists(const platform::Path& folder) override { return real_.FolderExists(folder); }
@@ -26,7 +28,9 @@ class FaultyFileSystem final : public platform::FileSystem {
     ++writeCalls;
     lastAppendSynced = sync;
     if (failWrites) return platform::AppendResult::WriteFailed;
-    return real_.AppendFile(file, bytes, sync);
+    const platform::AppendResult result = real_.AppendFile(file, bytes, sync);
+    if (appended) appended();
+    return result;
   }
   platform::ReplaceResult ReplaceFile(const platform::Path& file, std::string_view bytes) override {
     ++writeCalls;
@@ -42,6 +46,7 @@ class FaultyFileSystem final : public platform::FileSystem {
   int writeCalls = 0;
   bool lastAppendSynced = false;
   platform::ReplaceWatch watch;
+  std::function<void()> appended;
 
  private:
   platform::PosixFileSystem real_{[this](platform::ReplaceStep step, const platform::Path& made) {
